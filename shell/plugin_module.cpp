@@ -1,0 +1,1 @@
+// The plug-in module. (Controllers and the export follow.)
