@@ -15,25 +15,11 @@ AnsiString FloatToStr(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", v);
   AnsiString s = buf;
+  // %.15g switches to exponent form exactly where the runtime does: below
+  // 1E-4 and from 1E15 on. Only the exponent is written differently.
   size_t e = s.find('e');
-  if (e == AnsiString::npos) {
-    // %.15g switches to exponent form at 1E15 already; below 1E-5 likewise.
-    return s;
-  }
-  AnsiString mant = s.substr(0, e);
-  int exp = std::atoi(s.c_str() + e + 1);
-  if (exp >= -5 && exp < 15) {
-    // %g switches to exponent form below 1E-4; the runtime keeps fixed form
-    // down to 1E-5, so re-print those with 15 significant digits.
-    std::snprintf(buf, sizeof buf, "%.*f", 15 - exp - 1 > 0 ? 15 - exp - 1 : 0, v);
-    AnsiString p = buf;
-    if (p.find('.') != AnsiString::npos) {
-      while (!p.empty() && p.back() == '0') p.pop_back();
-      if (!p.empty() && p.back() == '.') p.pop_back();
-    }
-    return p;
-  }
-  return mant + "E" + std::to_string(exp);
+  if (e == AnsiString::npos) return s;
+  return s.substr(0, e) + "E" + std::to_string(std::atoi(s.c_str() + e + 1));
 }
 
 AnsiString FloatToStrFixed(double v, int decimals) {

@@ -7,7 +7,7 @@
 namespace rtl {
 
 // FloatToStr: general format, 15 significant digits, no trailing zeros,
-// exponent form ("1E15", "1E-5") outside 1E-5 <= |v| < 1E15.
+// exponent form ("1E15", "1E-5", "1.5E-5") outside 1E-4 <= |v| < 1E15.
 AnsiString FloatToStr(double v);
 // Fixed number of decimals (FloatToStrF with ffFixed), ties to even on the
 // decimal value shown.
