@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <vector>
 
 #include "platform/rtl/strings.h"
 
@@ -36,11 +37,49 @@ KV_DECLARE_EXCEPTION(EPropertyError, Exception);
 KV_DECLARE_EXCEPTION(EComponentError, Exception);
 KV_DECLARE_EXCEPTION(EClassNotFound, Exception);
 KV_DECLARE_EXCEPTION(EReadError, Exception);
-KV_DECLARE_EXCEPTION(EInOutError, Exception);
 KV_DECLARE_EXCEPTION(EDatabaseError, Exception);
-KV_DECLARE_EXCEPTION(EOSError, Exception);
 KV_DECLARE_EXCEPTION(EOutOfResources, Exception);
 KV_DECLARE_EXCEPTION(EPrinter, Exception);
+
+// A file input/output error and an operating-system error, with the error
+// number of the failed call (0 when none is known).
+class EInOutError : public Exception {
+ public:
+  explicit EInOutError(AnsiString message = {}, int32_t code = 0) : Exception(std::move(message)), code_(code) {}
+  const char* ClassName() const noexcept override { return "EInOutError"; }
+  int32_t ErrorCode() const noexcept { return code_; }
+
+ private:
+  int32_t code_;
+};
+
+class EOSError : public Exception {
+ public:
+  explicit EOSError(AnsiString message = {}, int32_t code = 0) : Exception(std::move(message)), code_(code) {}
+  const char* ClassName() const noexcept override { return "EOSError"; }
+  int32_t ErrorCode() const noexcept { return code_; }
+
+ private:
+  int32_t code_;
+};
+
+// A database engine error carrying the engine's list of errors.
+struct TDBError {
+  int32_t ErrorCode = 0;
+  AnsiString Message;
+};
+
+class EDBEngineError : public EDatabaseError {
+ public:
+  EDBEngineError(AnsiString message, std::vector<TDBError> errors)
+      : EDatabaseError(std::move(message)), errors_(std::move(errors)) {}
+  const char* ClassName() const noexcept override { return "EDBEngineError"; }
+  int ErrorCount() const noexcept { return static_cast<int>(errors_.size()); }
+  const TDBError& Errors(int i) const { return errors_.at(static_cast<size_t>(i)); }
+
+ private:
+  std::vector<TDBError> errors_;
+};
 
 // An automation call that failed: the server's message, with its source.
 class EOleException : public Exception {
