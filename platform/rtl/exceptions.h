@@ -41,27 +41,21 @@ KV_DECLARE_EXCEPTION(EDatabaseError, Exception);
 KV_DECLARE_EXCEPTION(EOutOfResources, Exception);
 KV_DECLARE_EXCEPTION(EPrinter, Exception);
 
-// A file input/output error and an operating-system error, with the error
-// number of the failed call (0 when none is known).
-class EInOutError : public Exception {
- public:
-  explicit EInOutError(AnsiString message = {}, int32_t code = 0) : Exception(std::move(message)), code_(code) {}
-  const char* ClassName() const noexcept override { return "EInOutError"; }
-  int32_t ErrorCode() const noexcept { return code_; }
+// Exceptions that carry the error number of the failed call (0 when none is known).
+#define KV_DECLARE_CODED_EXCEPTION(Name, Base)                        \
+  class Name : public Base {                                          \
+   public:                                                            \
+    explicit Name(AnsiString message = {}, int32_t code = 0)          \
+        : Base(std::move(message)), code_(code) {}                    \
+    const char* ClassName() const noexcept override { return #Name; } \
+    int32_t ErrorCode() const noexcept { return code_; }              \
+                                                                      \
+   private:                                                           \
+    int32_t code_;                                                    \
+  }
 
- private:
-  int32_t code_;
-};
-
-class EOSError : public Exception {
- public:
-  explicit EOSError(AnsiString message = {}, int32_t code = 0) : Exception(std::move(message)), code_(code) {}
-  const char* ClassName() const noexcept override { return "EOSError"; }
-  int32_t ErrorCode() const noexcept { return code_; }
-
- private:
-  int32_t code_;
-};
+KV_DECLARE_CODED_EXCEPTION(EInOutError, Exception);  // a file input/output error
+KV_DECLARE_CODED_EXCEPTION(EOSError, Exception);     // an operating-system error
 
 // A database engine error carrying the engine's list of errors.
 struct TDBError {

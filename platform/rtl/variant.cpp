@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/dispatch.h"
 #include "platform/rtl/numbers.h"
 
@@ -27,30 +28,10 @@ bool IsIntegerKind(uint16_t t) {
 int64_t RoundEven(double d) { return static_cast<int64_t>(std::nearbyint(d)); }
 
 AnsiString DateToText(TDateTime d) {
-  // Days since 1899-12-30 to a civil date (proleptic Gregorian).
-  double whole = std::floor(d);
-  int64_t days = static_cast<int64_t>(whole) - 25569;  // to days since 1970-01-01
-  int64_t z = days + 719468;
-  int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  int64_t doe = z - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t y = yoe + era * 400;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
-  int64_t dd = doy - (153 * mp + 2) / 5 + 1;
-  int64_t mm = mp < 10 ? mp + 3 : mp - 9;
-  if (mm <= 2) ++y;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04lld/%02lld/%02lld", static_cast<long long>(y),
-                static_cast<long long>(mm), static_cast<long long>(dd));
-  AnsiString s = buf;
-  double frac = std::fabs(d - whole);
-  if (frac > 0) {
-    int64_t ms = static_cast<int64_t>(std::llround(frac * 86400000.0));
-    std::snprintf(buf, sizeof buf, " %02lld:%02lld:%02lld", static_cast<long long>(ms / 3600000),
-                  static_cast<long long>(ms / 60000 % 60), static_cast<long long>(ms / 1000 % 60));
-    s += buf;
-  }
+  AnsiString s = rtl::FormatDateTime("yyyy/mm/dd", d);
+  int h, n, sec, ms;
+  rtl::DecodeTime(d, h, n, sec, ms);
+  if (h || n || sec || ms) s += rtl::FormatDateTime(" hh:nn:ss", d);
   return s;
 }
 
