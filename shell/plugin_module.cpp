@@ -1,1 +1,0 @@
-// The plug-in module. (Controllers and the export follow.)
