@@ -1,0 +1,56 @@
+#include "platform/graphics/charsets.h"
+
+#include "platform/rtl/codepage.h"
+
+namespace {
+
+struct CharsetIdent {
+  TFontCharset value;
+  const char* name;
+};
+
+constexpr CharsetIdent kIdents[] = {
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {MAC_CHARSET, "MAC_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
+    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {JOHAB_CHARSET, "JOHAB_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},
+    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+    {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {VIETNAMESE_CHARSET, "VIETNAMESE_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},
+    {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},
+    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},
+    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {OEM_CHARSET, "OEM_CHARSET"},
+};
+
+}  // namespace
+
+int CharsetCodePage(TFontCharset charset) {
+  switch (charset) {
+    case GB2312_CHARSET: return rtl::CP_GB2312;
+    case CHINESEBIG5_CHARSET: return rtl::CP_BIG5;
+    case DEFAULT_CHARSET: return rtl::SystemCodePage();
+    case OEM_CHARSET: return rtl::CP_ENGLISH;
+    default: return 1252;
+  }
+}
+
+std::optional<AnsiString> CharsetToIdent(TFontCharset charset) {
+  for (const auto& id : kIdents)
+    if (id.value == charset) return AnsiString(id.name);
+  return std::nullopt;
+}
+
+std::optional<TFontCharset> IdentToCharset(std::string_view ident) {
+  for (const auto& id : kIdents)
+    if (rtl::SameText(ident, id.name)) return id.value;
+  return std::nullopt;
+}

@@ -1,0 +1,72 @@
+// TPen (lines and outlines) and TBrush (fills and text backgrounds).
+#pragma once
+
+#include "platform/graphics/colors.h"
+#include "platform/graphics/graphics_object.h"
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+
+struct TPenData {
+  TColor Color = clBlack;
+  int Width = 1;  // pixels; 0 draws one pixel wide
+  TPenStyle Style = psSolid;
+  friend bool operator==(const TPenData&, const TPenData&) = default;
+};
+
+enum TBrushStyle {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
+
+struct TBrushData {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+  friend bool operator==(const TBrushData&, const TBrushData&) = default;
+};
+
+class TPen : public TGraphicsObject {
+ public:
+  const TPenData& Data() const { return data_; }
+  void Assign(const TPen& source) {
+    if (&source != this) Assign(source.data_);
+  }
+  void Assign(const TPenData& data) {
+    data_ = data;
+    Changed();
+  }
+  TColor Color() const { return data_.Color; }
+  void SetColor(TColor c) { Update(data_.Color, c); }
+  int Width() const { return data_.Width; }
+  void SetWidth(int w) { Update(data_.Width, w < 0 ? 0 : w); }
+  TPenStyle Style() const { return data_.Style; }
+  void SetStyle(TPenStyle s) { Update(data_.Style, s); }
+
+ private:
+  TPenData data_;
+};
+
+class TBrush : public TGraphicsObject {
+ public:
+  const TBrushData& Data() const { return data_; }
+  void Assign(const TBrush& source) {
+    if (&source != this) Assign(source.data_);
+  }
+  void Assign(const TBrushData& data) {
+    data_ = data;
+    Changed();
+  }
+  TColor Color() const { return data_.Color; }
+  // Setting a colour on a clear brush makes it solid, as the runtime does.
+  void SetColor(TColor c);
+  TBrushStyle Style() const { return data_.Style; }
+  void SetStyle(TBrushStyle s) { Update(data_.Style, s); }
+
+ private:
+  TBrushData data_;
+};
