@@ -1,15 +1,11 @@
 #include "platform/graphics/charsets.h"
 
+#include "platform/graphics/ident_map.h"
 #include "platform/rtl/codepage.h"
 
 namespace {
 
-struct CharsetIdent {
-  TFontCharset value;
-  const char* name;
-};
-
-constexpr CharsetIdent kIdents[] = {
+constexpr TIdentEntry<TFontCharset> kIdents[] = {
     {ANSI_CHARSET, "ANSI_CHARSET"},
     {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
     {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
@@ -44,13 +40,9 @@ int CharsetCodePage(TFontCharset charset) {
 }
 
 std::optional<AnsiString> CharsetToIdent(TFontCharset charset) {
-  for (const auto& id : kIdents)
-    if (id.value == charset) return AnsiString(id.name);
-  return std::nullopt;
+  return ValueToIdent(kIdents, charset);
 }
 
 std::optional<TFontCharset> IdentToCharset(std::string_view ident) {
-  for (const auto& id : kIdents)
-    if (rtl::SameText(ident, id.name)) return id.value;
-  return std::nullopt;
+  return IdentToValue(kIdents, ident);
 }

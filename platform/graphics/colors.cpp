@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/graphics/ident_map.h"
+
 namespace {
 
 // The classic light theme (grey 3-D faces, navy captions), by system colour
@@ -40,12 +42,7 @@ constexpr std::array<TColor, 31> kTheme = {
     RGB(192, 192, 192),  // 30 menu bar
 };
 
-struct ColorIdent {
-  TColor value;
-  const char* name;
-};
-
-constexpr ColorIdent kIdents[] = {
+constexpr TIdentEntry<TColor> kIdents[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -101,13 +98,9 @@ TColor ColorToRGB(TColor c) {
 }
 
 std::optional<AnsiString> ColorToIdent(TColor c) {
-  for (const auto& id : kIdents)
-    if (id.value == c) return AnsiString(id.name);
-  return std::nullopt;
+  return ValueToIdent(kIdents, c);
 }
 
 std::optional<TColor> IdentToColor(std::string_view ident) {
-  for (const auto& id : kIdents)
-    if (rtl::SameText(ident, id.name)) return id.value;
-  return std::nullopt;
+  return IdentToValue(kIdents, ident);
 }

@@ -32,3 +32,21 @@ class TGraphicsObject {
  private:
   TNotifyHandler onChange_;
 };
+
+// A tool whose values are one plain struct (the pen's, the brush's): Data()
+// is copied into page pictures, Assign copies all values and notifies once.
+template <typename D>
+class TGraphicsTool : public TGraphicsObject {
+ public:
+  const D& Data() const { return data_; }
+  void Assign(const TGraphicsTool& source) {
+    if (&source != this) Assign(source.data_);
+  }
+  void Assign(const D& data) {
+    data_ = data;
+    Changed();
+  }
+
+ protected:
+  D data_;
+};

@@ -30,43 +30,21 @@ struct TBrushData {
   friend bool operator==(const TBrushData&, const TBrushData&) = default;
 };
 
-class TPen : public TGraphicsObject {
+class TPen : public TGraphicsTool<TPenData> {
  public:
-  const TPenData& Data() const { return data_; }
-  void Assign(const TPen& source) {
-    if (&source != this) Assign(source.data_);
-  }
-  void Assign(const TPenData& data) {
-    data_ = data;
-    Changed();
-  }
   TColor Color() const { return data_.Color; }
   void SetColor(TColor c) { Update(data_.Color, c); }
   int Width() const { return data_.Width; }
   void SetWidth(int w) { Update(data_.Width, w < 0 ? 0 : w); }
   TPenStyle Style() const { return data_.Style; }
   void SetStyle(TPenStyle s) { Update(data_.Style, s); }
-
- private:
-  TPenData data_;
 };
 
-class TBrush : public TGraphicsObject {
+class TBrush : public TGraphicsTool<TBrushData> {
  public:
-  const TBrushData& Data() const { return data_; }
-  void Assign(const TBrush& source) {
-    if (&source != this) Assign(source.data_);
-  }
-  void Assign(const TBrushData& data) {
-    data_ = data;
-    Changed();
-  }
   TColor Color() const { return data_.Color; }
   // Setting a colour on a clear brush makes it solid, as the runtime does.
   void SetColor(TColor c);
   TBrushStyle Style() const { return data_.Style; }
   void SetStyle(TBrushStyle s) { Update(data_.Style, s); }
-
- private:
-  TBrushData data_;
 };

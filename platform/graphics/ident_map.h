@@ -1,0 +1,28 @@
+// Tables of the runtime's identifiers for values (colour and character-set
+// names), read both ways; names compare without regard to case.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/rtl/strings.h"
+
+template <typename T>
+struct TIdentEntry {
+  T value;
+  const char* name;
+};
+
+template <typename T, size_t N>
+std::optional<AnsiString> ValueToIdent(const TIdentEntry<T> (&table)[N], T value) {
+  for (const auto& entry : table)
+    if (entry.value == value) return AnsiString(entry.name);
+  return std::nullopt;
+}
+
+template <typename T, size_t N>
+std::optional<T> IdentToValue(const TIdentEntry<T> (&table)[N], std::string_view ident) {
+  for (const auto& entry : table)
+    if (rtl::SameText(ident, entry.name)) return entry.value;
+  return std::nullopt;
+}
