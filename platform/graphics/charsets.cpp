@@ -1,5 +1,6 @@
 #include "platform/graphics/charsets.h"
 
+#include "platform/classes/typeinfo.h"
 #include "platform/graphics/ident_map.h"
 #include "platform/rtl/codepage.h"
 
@@ -26,6 +27,14 @@ constexpr TIdentEntry<TFontCharset> kIdents[] = {
     {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
     {OEM_CHARSET, "OEM_CHARSET"},
 };
+
+// Properties of this type are read and written by these identifiers.
+[[maybe_unused]] const bool kIdentsRegistered = [] {
+  std::vector<std::pair<AnsiString, int64_t>> idents;
+  for (const auto& entry : kIdents) idents.emplace_back(entry.name, entry.value);
+  RegisterIntegerIdents("TFontCharset", std::move(idents));
+  return true;
+}();
 
 }  // namespace
 

@@ -33,6 +33,13 @@ void TFont::Assign(const TFontData& data) {
   Changed();
 }
 
+void TFont::Assign(const TPersistent* source) {
+  if (auto* font = dynamic_cast<const TFont*>(source))
+    Assign(*font);
+  else
+    TGraphicsObject::Assign(source);
+}
+
 void TFont::SetSize(int points) { SetHeight(-MulDiv(points, data_.PixelsPerInch, 72)); }
 
 void TFont::SetPixelsPerInch(int ppi) {

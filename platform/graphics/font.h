@@ -55,12 +55,14 @@ struct TFontData {
 AnsiString DefaultFontName();
 
 class TFont : public TGraphicsObject {
+  KV_CLASS(TFont, TGraphicsObject)
  public:
   TFont();
 
   const TFontData& Data() const { return data_; }
   void Assign(const TFont& source);
   void Assign(const TFontData& data);
+  void Assign(const TPersistent* source) override;
 
   const AnsiString& Name() const { return data_.Name; }
   void SetName(const AnsiString& name) { Update(data_.Name, name); }

@@ -86,12 +86,8 @@ double EmForCellHeight(const std::string& families, int cellHeight) {
     PangoFontDescription* desc = pango_font_description_from_string("");
     pango_font_description_set_family(desc, families.c_str());
     pango_font_description_set_absolute_size(desc, 1000.0 * PANGO_SCALE);
-    PangoContext* ctx = gfx::NewContext();
-    PangoFontMetrics* m = pango_context_get_metrics(ctx, desc, nullptr);
-    double cell = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) /
-                  static_cast<double>(PANGO_SCALE);
-    pango_font_metrics_unref(m);
-    g_object_unref(ctx);
+    auto [ascent, descent] = gfx::PrimaryFontExtents(desc, "en");
+    double cell = ascent + descent;
     pango_font_description_free(desc);
     it = ratios.emplace(families, cell > 0 ? 1000.0 / cell : 1.0).first;
   }

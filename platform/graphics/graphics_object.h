@@ -1,19 +1,19 @@
-// Base of the drawing tools (font, pen, brush): a change notification that
-// the owner of the tool (a control, a canvas) installs.
+// Base of the drawing tools (font, pen, brush): persistent objects with a
+// change notification that the owner of the tool (a control, a canvas)
+// installs. Their properties are published (graphics_classes.cpp), so that
+// form resources and language files set them by path ("Font.Name").
 #pragma once
 
 #include <functional>
 #include <utility>
 
+#include "platform/classes/persistent.h"
+
 using TNotifyHandler = std::function<void()>;
 
-class TGraphicsObject {
+class TGraphicsObject : public TPersistent {
+  KV_CLASS(TGraphicsObject, TPersistent)
  public:
-  TGraphicsObject() = default;
-  TGraphicsObject(const TGraphicsObject&) = delete;
-  TGraphicsObject& operator=(const TGraphicsObject&) = delete;
-  virtual ~TGraphicsObject() = default;
-
   const TNotifyHandler& OnChange() const { return onChange_; }
   void SetOnChange(TNotifyHandler handler) { onChange_ = std::move(handler); }
 
@@ -45,6 +45,12 @@ class TGraphicsTool : public TGraphicsObject {
   void Assign(const D& data) {
     data_ = data;
     Changed();
+  }
+  void Assign(const TPersistent* source) override {
+    if (auto* tool = dynamic_cast<const TGraphicsTool*>(source))
+      Assign(*tool);
+    else
+      TGraphicsObject::Assign(source);
   }
 
  protected:

@@ -48,7 +48,8 @@ PangoContext* MeasureContext() {
   return ctx;
 }
 
-// Ascent and descent of the font, in whole pixels, cached per font.
+// Ascent and descent of the font that the description selects first (not of
+// fonts that stand in for missing characters), in whole pixels, cached.
 LineMetrics MetricsOf(const TFontData& font) {
   static std::map<std::string, LineMetrics> cache;
   PangoFontDescription* desc = NewFontDescription(font);
@@ -58,12 +59,8 @@ LineMetrics MetricsOf(const TFontData& font) {
   g_free(descText);
   auto it = cache.find(key);
   if (it == cache.end()) {
-    PangoFontMetrics* m =
-        pango_context_get_metrics(MeasureContext(), desc, pango_language_from_string(lang));
-    LineMetrics lm{
-        static_cast<int>(std::lround(pango_font_metrics_get_ascent(m) / double(PANGO_SCALE))),
-        static_cast<int>(std::lround(pango_font_metrics_get_descent(m) / double(PANGO_SCALE)))};
-    pango_font_metrics_unref(m);
+    auto [ascent, descent] = PrimaryFontExtents(desc, lang);
+    LineMetrics lm{static_cast<int>(std::lround(ascent)), static_cast<int>(std::lround(descent))};
     it = cache.emplace(std::move(key), lm).first;
   }
   pango_font_description_free(desc);
@@ -78,6 +75,20 @@ bool SetSourceColor(cairo_t* cr, TColor color) {
 }
 
 }  // namespace
+
+std::pair<double, double> PrimaryFontExtents(const PangoFontDescription* desc, const char* lang) {
+  PangoLanguage* language = pango_language_from_string(lang);
+  pango_context_set_language(MeasureContext(), language);
+  std::pair<double, double> extents{0, 0};
+  if (PangoFont* primary = pango_font_map_load_font(FontMap(), MeasureContext(), desc)) {
+    PangoFontMetrics* m = pango_font_get_metrics(primary, language);
+    extents = {pango_font_metrics_get_ascent(m) / double(PANGO_SCALE),
+               pango_font_metrics_get_descent(m) / double(PANGO_SCALE)};
+    pango_font_metrics_unref(m);
+    g_object_unref(primary);
+  }
+  return extents;
+}
 
 std::string Utf8Text(const TFontData& font, std::string_view text) {
   try {

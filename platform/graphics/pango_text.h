@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
@@ -19,6 +20,10 @@ PangoFontMap* FontMap();
 PangoContext* NewContext();
 // The font description of a font (family list, pixel size, weight, slant).
 PangoFontDescription* NewFontDescription(const TFontData& font);
+
+// Ascent and descent in pixels of the font that the description selects
+// first (fonts standing in for missing characters do not count).
+std::pair<double, double> PrimaryFontExtents(const PangoFontDescription* desc, const char* lang);
 
 // The text converted to UTF-8 by the font's code page.
 std::string Utf8Text(const TFontData& font, std::string_view text);

@@ -31,6 +31,7 @@ struct TBrushData {
 };
 
 class TPen : public TGraphicsTool<TPenData> {
+  KV_CLASS(TPen, TGraphicsTool<TPenData>)
  public:
   TColor Color() const { return data_.Color; }
   void SetColor(TColor c) { Update(data_.Color, c); }
@@ -41,6 +42,7 @@ class TPen : public TGraphicsTool<TPenData> {
 };
 
 class TBrush : public TGraphicsTool<TBrushData> {
+  KV_CLASS(TBrush, TGraphicsTool<TBrushData>)
  public:
   TColor Color() const { return data_.Color; }
   // Setting a colour on a clear brush makes it solid, as the runtime does.
