@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/metafile.h"
@@ -217,7 +218,7 @@ void TCairoCanvas::DrawShape(const TShapeOp& op) {
     cairo_translate(cr_, r.Left + 0.5 + inset + rx, r.Top + 0.5 + inset + ry);
     cairo_scale(cr_, rx, ry);
     cairo_new_path(cr_);
-    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr_);
   };
   if (SetBrush(cr_, op.Brush)) {

@@ -1,6 +1,5 @@
 #include "platform/graphics/charsets.h"
 
-#include "platform/classes/typeinfo.h"
 #include "platform/graphics/ident_map.h"
 #include "platform/rtl/codepage.h"
 
@@ -28,13 +27,7 @@ constexpr TIdentEntry<TFontCharset> kIdents[] = {
     {OEM_CHARSET, "OEM_CHARSET"},
 };
 
-// Properties of this type are read and written by these identifiers.
-[[maybe_unused]] const bool kIdentsRegistered = [] {
-  std::vector<std::pair<AnsiString, int64_t>> idents;
-  for (const auto& entry : kIdents) idents.emplace_back(entry.name, entry.value);
-  RegisterIntegerIdents("TFontCharset", std::move(idents));
-  return true;
-}();
+[[maybe_unused]] const bool kIdentsRegistered = RegisterIdents("TFontCharset", kIdents);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/classes/typeinfo.h"
 #include "platform/graphics/ident_map.h"
 
 namespace {
@@ -89,13 +88,7 @@ constexpr TIdentEntry<TColor> kIdents[] = {
     {clDefault, "clDefault"},
 };
 
-// Properties of this type are read and written by these identifiers.
-[[maybe_unused]] const bool kIdentsRegistered = [] {
-  std::vector<std::pair<AnsiString, int64_t>> idents;
-  for (const auto& entry : kIdents) idents.emplace_back(entry.name, entry.value);
-  RegisterIntegerIdents("TColor", std::move(idents));
-  return true;
-}();
+[[maybe_unused]] const bool kIdentsRegistered = RegisterIdents("TColor", kIdents);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
