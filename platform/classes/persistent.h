@@ -4,6 +4,8 @@
 
 #include "platform/classes/typeinfo.h"
 
+class TFiler;
+
 class TPersistent : public TObject {
   KV_CLASS(TPersistent, TObject)
  public:
@@ -11,6 +13,9 @@ class TPersistent : public TObject {
   // TX to a TY") when neither side knows how.
   virtual void Assign(const TPersistent* source);
   virtual AnsiString GetNamePath() const { return ClassName(); }
+  // Streaming hook: data stored beside the published properties without being
+  // published itself, such as a bitmap's pixels ("Glyph.Data = {...}"); see filer.h.
+  virtual void DefineProperties(TFiler& filer) {}
 
  protected:
   virtual bool AssignTo(TPersistent* dest) const;
