@@ -80,9 +80,11 @@ class Writer {
     size_t i = 0;
     do {
       size_t n = 0;
-      while (i + n < bytes.size() && n < kPieceBytes) {
+      while (i + n < bytes.size()) {
         bool lead = rtl::IsLeadByte(static_cast<unsigned char>(bytes[i + n]), codePage_);
-        n += (lead && i + n + 1 < bytes.size()) ? 2 : 1;
+        size_t step = (lead && i + n + 1 < bytes.size()) ? 2 : 1;
+        if (n + step > kPieceBytes) break;
+        n += step;
       }
       pieces.push_back(FormTextString(std::string_view(bytes).substr(i, n)));
       i += n;

@@ -85,6 +85,14 @@ end
   end
 end
 )");
+  RegisterFormResource("TBrokenForm", R"(inherited BrokenForm: TBrokenForm
+  inherited Panel1: TBox
+    inherited Button1: TBox
+      Wdth = 1
+    end
+  end
+end
+)");
   return true;
 }();
 
@@ -107,6 +115,7 @@ KV_REGISTER_CLASS(TStreamBitmap) {}
 KV_REGISTER_CLASS(TStreamColumn) {
   c.Str("Caption", &TStreamColumn::Caption, [](TStreamColumn* i, const AnsiString& v) { i->Caption = v; });
   c.Int("Width", &TStreamColumn::Width, [](TStreamColumn* i, int v) { i->Width = v; }, 64);
+  c.Ref<TComponent>("Link", &TStreamColumn::Link, [](TStreamColumn* i, TComponent* v) { i->Link = v; });
 }
 
 TBox::TBox(TComponent* owner)
@@ -173,9 +182,9 @@ std::vector<TComponent*> TBareRoot::GetChildren(TComponent* root) const { return
 
 KV_REGISTER_CLASS(TBareRoot) {
   c.Str("Caption", &TBareRoot::Caption, [](TBareRoot* f, const AnsiString& v) { f->Caption = v; });
-  c.Int("Width", &TBareRoot::Width, [](TBareRoot* f, int v) { f->Width = v; });
-  c.Int("Height", &TBareRoot::Height, [](TBareRoot* f, int v) { f->Height = v; });
-  c.Int("Color", &TBareRoot::Color, [](TBareRoot* f, int v) { f->Color = v; }, std::nullopt, "TTestColor");
+  c.Int("Width", &TBareRoot::Width, [](TBareRoot* f, int v) { f->Width = v; }, 0);
+  c.Int("Height", &TBareRoot::Height, [](TBareRoot* f, int v) { f->Height = v; }, 0);
+  c.Int("Color", &TBareRoot::Color, [](TBareRoot* f, int v) { f->Color = v; }, 0, "TTestColor");
   c.Object<TStreamFont>("Font", &TBareRoot::Font);
   c.Event("OnCreate", &TBareRoot::OnCreate);
   c.Event("OnResize", &TBareRoot::OnResize, "TResizeEvent");
@@ -202,3 +211,5 @@ KV_REGISTER_CLASS(TStreamChildForm) {
   c.Field<TBox>("Edit1", &TStreamChildForm::Edit1);
   c.Method<&TStreamChildForm::ChildClick>("ChildClick");
 }
+
+KV_REGISTER_CLASS(TBrokenForm) {}

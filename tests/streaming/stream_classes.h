@@ -30,6 +30,7 @@ class TStreamColumn : public TCollectionItem {
  public:
   AnsiString Caption;
   int Width = 64;
+  TComponent* Link = nullptr;
 };
 
 // A control: it has a parent (the form or another box) and nests in it.
@@ -124,6 +125,13 @@ class TStreamChildForm : public TStreamForm {
   TBox* Edit1 = nullptr;
   void ChildClick(TObject* sender) { childClickedBy = sender; }
   TObject* childClickedBy = nullptr;
+};
+
+// A form whose own resource does not read.
+class TBrokenForm : public TStreamForm {
+  KV_CLASS(TBrokenForm, TStreamForm)
+ public:
+  using TStreamForm::TStreamForm;
 };
 
 // Frees a root at the end of a test.

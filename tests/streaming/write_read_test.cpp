@@ -88,6 +88,25 @@ TEST(WriteRead, TheTextReadsBackWithEveryLineTrimmed) {
   EXPECT_EQ(DiffAgainstFresh(other), Golden());
 }
 
+TEST(WriteRead, MultiLineValuesReadBackTrimmedToo) {
+  TStreamChildForm* f = Redesigned();
+  FreeLater g1{f};
+  f->Button1->SetCaption(AnsiString(70, 'c') + "\r\n" + GB("第二行"));
+  f->Button1->Lines.Add("  padded  ");
+  f->Button1->Lines.Add(AnsiString(80, 'l'));
+  f->Button1->Glyph->Bytes = std::string(40, '\x5A');
+  AnsiString text = DiffAgainstFresh(f);
+  TStringList lines;
+  lines.SetText(text);
+  AnsiString trimmed;
+  for (int i = 0; i < lines.Count(); ++i) trimmed += rtl::Trim(lines[i]) + "\r\n";
+  auto* other = Create<TStreamChildForm>(nullptr);
+  FreeLater g2{other};
+  ReadComponentFromText(other, trimmed);
+  EXPECT_EQ(other->Button1->Lines[0], "  padded  ");
+  EXPECT_EQ(DiffAgainstFresh(other), text);
+}
+
 TEST(WriteRead, BinaryStreamRoundTrips) {
   TStreamChildForm* f = Redesigned();
   FreeLater g1{f};
@@ -118,9 +137,6 @@ TEST(WriteRead, WithoutAncestorEverythingBesidesDefaultsIsWritten) {
   b->Anchors = 0;
   EXPECT_EQ(WriteComponentToText(r),
             "object Bare: TBareRoot\r\n"
-            "  Width = 0\r\n"
-            "  Height = 0\r\n"
-            "  Color = clBlack\r\n"
             "  object Ticker1: TTicker\r\n"
             "    OnTimer = TimerTick\r\n"
             "  end\r\n"
