@@ -2,59 +2,52 @@
 
 bool TFormItem::operator==(const TFormItem& o) const { return properties == o.properties; }
 
-TFormValue TFormValue::Int(int64_t v) {
+namespace {
+TFormValue Of(TFormValue::Kind k) {
   TFormValue r;
-  r.kind = Kind::Integer;
+  r.kind = k;
+  return r;
+}
+}  // namespace
+
+TFormValue TFormValue::Int(int64_t v) {
+  TFormValue r = Of(Kind::Integer);
   r.integer = v;
   return r;
 }
-
 TFormValue TFormValue::Float(double v) {
-  TFormValue r;
-  r.kind = Kind::Float;
+  TFormValue r = Of(Kind::Float);
   r.real = v;
   return r;
 }
-
 TFormValue TFormValue::Str(std::string bytes) {
-  TFormValue r;
-  r.kind = Kind::String;
+  TFormValue r = Of(Kind::String);
   r.text = std::move(bytes);
   return r;
 }
-
 TFormValue TFormValue::Ident(AnsiString name) {
-  TFormValue r;
-  r.kind = Kind::Ident;
+  TFormValue r = Of(Kind::Ident);
   r.text = std::move(name);
   return r;
 }
-
+TFormValue TFormValue::Binary(std::string bytes) {
+  TFormValue r = Of(Kind::Binary);
+  r.text = std::move(bytes);
+  return r;
+}
 TFormValue TFormValue::Set(std::vector<AnsiString> names) {
-  TFormValue r;
-  r.kind = Kind::Set;
+  TFormValue r = Of(Kind::Set);
   r.names = std::move(names);
   return r;
 }
-
 TFormValue TFormValue::List(std::vector<TFormValue> list) {
-  TFormValue r;
-  r.kind = Kind::List;
+  TFormValue r = Of(Kind::List);
   r.list = std::move(list);
   return r;
 }
-
 TFormValue TFormValue::Collection(std::vector<TFormItem> items) {
-  TFormValue r;
-  r.kind = Kind::Collection;
+  TFormValue r = Of(Kind::Collection);
   r.items = std::move(items);
-  return r;
-}
-
-TFormValue TFormValue::Binary(std::string bytes) {
-  TFormValue r;
-  r.kind = Kind::Binary;
-  r.text = std::move(bytes);
   return r;
 }
 

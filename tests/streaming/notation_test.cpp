@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/classes/form_text_writer.h"
+#include "platform/classes/property_values.h"
 #include "platform/rtl/codepage.h"
 #include "stream_classes.h"
 
@@ -236,4 +237,35 @@ TEST(Notation, UnnamedComponentsAndInlineHeaders) {
   EXPECT_EQ(t->Interval, 5);
   EXPECT_EQ(r->Box1->Left, 1);  // the second inline header changed the box the first created
   EXPECT_EQ(r->Box1->Top, 2);
+}
+
+TEST(Notation, PlainTextSetterForLanguageFiles) {
+  auto* b = Create<TBox>(nullptr);
+  FreeLater g{b};
+  auto set = [&](TObject* o, const char* prop, const char* text) {
+    rtti::SetPropFromText(o, *rtti::FindProp(o, prop), text);
+  };
+  set(b->Font, "Color", "clRed");
+  EXPECT_EQ(b->Font->Color, 255);
+  set(b->Font, "Color", "$FF00");
+  EXPECT_EQ(b->Font->Color, 0xFF00);
+  set(b->Font, "Style", "  [fsBold]  ");
+  EXPECT_EQ(b->Font->Style, 1);
+  set(b->Font, "Charset", "GB2312_CHARSET");
+  EXPECT_EQ(b->Font->Charset, 134);
+  set(b, "Align", " alClient ");
+  EXPECT_EQ(b->Align, 5);
+  set(b, "Visible", "False");
+  EXPECT_FALSE(b->Visible);
+  set(b, "Ratio", "1.5");
+  EXPECT_EQ(b->Ratio, 1.5);
+  set(b, "Caption", " Tahoma ");
+  EXPECT_EQ(b->Caption(), " Tahoma ");  // texts are taken as they are
+
+  EXPECT_THROW(set(b->Font, "Color", "clPurpleRain"), EPropertyError);
+  EXPECT_EQ(b->Font->Color, 0xFF00);
+  EXPECT_THROW(set(b, "Align", "alMiddle"), EPropertyError);
+  EXPECT_THROW(set(b, "Ratio", "x"), EPropertyError);
+  EXPECT_THROW(set(b, "Count", "3"), EPropertyError);
+  EXPECT_THROW(set(b, "Font", "x"), EPropertyError);
 }
