@@ -35,6 +35,7 @@ struct TClassInfo {
   std::vector<std::unique_ptr<TPropInfo>> properties;  // published properties of this class only
   std::vector<std::unique_ptr<TMethodInfo>> methods;   // published methods (event handlers)
   std::vector<std::unique_ptr<TFieldInfo>> fields;     // published component fields
+  bool published = false;                              // the tables above are filled
 
   bool InheritsFrom(TClass other) const;
   // Looks up this class and its ancestors; names compare ignoring case.

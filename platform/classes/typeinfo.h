@@ -291,8 +291,10 @@ class TClassBuilder {
 };
 
 namespace kv {
+// The class information of Self without its published members: these are
+// added on first use by PublishClass, so that a table may name its own class.
 template <class Self>
-TClass BuildClass(const char* name, void (*publish)(TClassBuilder<Self>&)) {
+TClassInfo* NewClass(const char* name) {
   auto* info = new TClassInfo();  // lives for the process, like the class itself
   info->name = name;
   info->parent = Self::inherited::StaticClass();
@@ -303,16 +305,23 @@ TClass BuildClass(const char* name, void (*publish)(TClassBuilder<Self>&)) {
       info->createObject = []() -> TObject* { return ::Create<Self>(); };
     }
   }
+  return info;
+}
+
+template <class Self>
+void PublishClass(TClassInfo* info, void (*publish)(TClassBuilder<Self>&)) {
+  if (info->published) return;
+  info->published = true;
   TClassBuilder<Self> builder(*info);
   publish(builder);
-  return info;
 }
 }  // namespace kv
 
 #define KV_REGISTER_CLASS(Self)                                                        \
   static void kv_publish_##Self(TClassBuilder<Self>& c);                               \
   TClass Self::StaticClass() {                                                         \
-    static TClass info = kv::BuildClass<Self>(#Self, &kv_publish_##Self);              \
+    static TClassInfo* info = kv::NewClass<Self>(#Self);                               \
+    kv::PublishClass<Self>(info, &kv_publish_##Self);                                  \
     return info;                                                                       \
   }                                                                                    \
   [[maybe_unused]] static const bool kv_registered_##Self =                            \

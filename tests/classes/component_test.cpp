@@ -116,3 +116,25 @@ TEST(Classes, PublishedPropertiesAndMethodsByName) {
   EXPECT_EQ(f->clicks, 2);
   f->Free();
 }
+
+namespace {
+// A class whose own table names it (a reference to another of its kind).
+class TLinked : public TComponent {
+  KV_CLASS(TLinked, TComponent)
+ public:
+  using TComponent::TComponent;
+  TLinked* Next() const { return next_; }
+  void SetNext(TLinked* n) { next_ = n; }
+
+ private:
+  TLinked* next_ = nullptr;
+};
+}  // namespace
+
+KV_REGISTER_CLASS(TLinked) { c.Ref<TLinked>("Next", &TLinked::Next, &TLinked::SetNext); }
+
+TEST(Classes, ATableMayNameItsOwnClass) {
+  const TPropInfo* p = TLinked::StaticClass()->FindProperty("Next");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->propClass, TLinked::StaticClass());
+}
