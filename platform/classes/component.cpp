@@ -99,6 +99,10 @@ void TComponent::Remove(TComponent* c) {
   if (it == components_.end()) return;
   components_.erase(it);
   c->owner_ = nullptr;
+  // The owner's published field of that name no longer points at it.
+  if (!HasState(csDestroying) && !c->name_.empty())
+    if (const TFieldInfo* f = ClassType()->FindField(c->name_))
+      if (f->get(this) == c) f->set(this, nullptr);
 }
 
 void TComponent::RemoveComponent(TComponent* c) {

@@ -138,3 +138,23 @@ TEST(Classes, ATableMayNameItsOwnClass) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->propClass, TLinked::StaticClass());
 }
+
+namespace {
+class TOwnerWithField : public TComponent {
+  KV_CLASS(TOwnerWithField, TComponent)
+ public:
+  using TComponent::TComponent;
+  TWidget* Button1 = nullptr;
+};
+}  // namespace
+
+KV_REGISTER_CLASS(TOwnerWithField) { c.Field("Button1", &TOwnerWithField::Button1); }
+
+TEST(Classes, FreeingAComponentClearsItsOwnersField) {
+  auto* owner = Create<TOwnerWithField>(nullptr);
+  owner->Button1 = Create<TWidget>(owner);
+  owner->Button1->SetName("Button1");
+  owner->Button1->Free();
+  EXPECT_EQ(owner->Button1, nullptr);
+  owner->Free();
+}
