@@ -26,7 +26,8 @@ DispatchPtr MakeCalculator() {
     std::this_thread::sleep_for(std::chrono::milliseconds(a.at(0).AsInteger()));
     return Variant(true);
   });
-  o->Method("Object", [o](std::vector<Variant>&) { return Variant(DispatchPtr(o)); });
+  std::weak_ptr<TDispatchTable> self = o;  // no cycle through its own member table
+  o->Method("Object", [self](std::vector<Variant>&) { return Variant(DispatchPtr(self.lock())); });
   auto value = std::make_shared<Variant>(Variant(0));
   o->Property("Value", [value] { return *value; }, [value](const Variant& v) { *value = v; });
   return o;
