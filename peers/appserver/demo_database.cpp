@@ -9,6 +9,7 @@ namespace tallyqs {
 
 extern const char kDemoSystemSql[];
 extern const char kDemoCompanySchemaSql[];
+extern const char kDemoMastersSql[];
 extern const char kDemoQVTest60Sql[];
 extern const char kDemoQVTest61Sql[];
 
@@ -28,10 +29,12 @@ std::unique_ptr<ISqlBackend> CreateFile(const fs::path& file) {
   return std::make_unique<TSqliteBackend>(file.string(), TSqliteBackend::Mode::ReadWriteCreate);
 }
 
+// A company database with the shared masters and the company's own rows.
 void BuildCompany(const fs::path& file, const char* seed) {
   auto db = CreateCompanyDatabase(file.string());
   TTransaction t(*db);
-  RunUtf8Script(*db, seed);
+  RunUtf8Script(*db, kDemoMastersSql);
+  if (seed) RunUtf8Script(*db, seed);
   t.Commit();
 }
 
@@ -91,7 +94,7 @@ void AddBulkVouchers(ISqlBackend& db, const TBulkVouchers& bulk) {
 
 void AddBenchCompany(const std::string& folder, const TBulkVouchers& bulk) {
   fs::path file = fs::path(folder) / "BENCH.db";
-  BuildCompany(file, kDemoQVTest61Sql);  // the masters; its one voucher stays beside the bulk ones
+  BuildCompany(file, nullptr);
   {
     TSqliteBackend db(file.string());
     AddBulkVouchers(db, bulk);

@@ -101,8 +101,8 @@ TEST_F(Loopback, ACallWithoutAnswerInTimeEndsTheConnection) {
   quick.callTimeout = 200ms;
   Variant calc = Connect(quick);
   auto start = std::chrono::steady_clock::now();
-  EXPECT_THROW(calc.Call("Sleep", {2000}), ESocketError);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  EXPECT_THROW(calc.Call("Sleep", {1000}), ESocketError);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
   EXPECT_THROW(calc.Call("Add", {1, 1}), ESocketError);  // the stream is out of step: stays closed
 }
 
