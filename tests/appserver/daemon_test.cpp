@@ -16,9 +16,7 @@ namespace {
 
 Variant ConnectedClient(const Daemon& daemon, net::RemoteOptions options = {}) {
   Variant server(daemon.Connect(options));
-  Variant params = Variant::ArrayOf({Variant(u"FXMR19"), Variant(u"796"), Variant(u"QVTest60"), Variant(u"QVTest60"),
-                                     Variant(u"FXMTC")});
-  server.Call("Connect", {Variant::ByRef(params)});
+  Login(server);
   return server;
 }
 

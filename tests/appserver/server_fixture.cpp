@@ -37,6 +37,12 @@ TempFolder::~TempFolder() {
 
 std::string FreshDemoDatabase(const TempFolder& folder) { return tallyqs::BuildDemoDatabase(folder.Path() + "/db"); }
 
+void Login(const Variant& server, const char16_t* user, const char16_t* company) {
+  Variant params = Variant::ArrayOf({Variant(u"FXMR19"), Variant(user), Variant(company), Variant(company),
+                                     Variant(u"FXMTC")});
+  server.Call("Connect", {Variant::ByRef(params)});
+}
+
 DispatchPtr LoadInProcessServer(const std::string& catalogue) {
   static void* module = [] {
     std::string path = BinDir() + "/Tallyqs.so";

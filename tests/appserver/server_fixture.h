@@ -29,6 +29,9 @@ class TempFolder {
 // A fresh demo database; answers the catalogue path.
 std::string FreshDemoDatabase(const TempFolder& folder);
 
+// Connect for program FXMR19 with main table FXMTC (the database named like the company).
+void Login(const Variant& server, const char16_t* user = u"796", const char16_t* company = u"QVTest60");
+
 // A new in-process server object on the catalogue, made by Tallyqs.so's factory.
 DispatchPtr LoadInProcessServer(const std::string& catalogue);
 

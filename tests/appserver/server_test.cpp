@@ -27,11 +27,7 @@ class Server : public ::testing::TestWithParam<Road> {
     }
   }
 
-  void Connect(const char16_t* user, const char16_t* company = u"QVTest60") {
-    Variant params = Variant::ArrayOf({Variant(u"FXMR19"), Variant(user), Variant(company), Variant(company),
-                                       Variant(u"FXMTC")});
-    server_.Call("Connect", {Variant::ByRef(params)});
-  }
+  void Connect(const char16_t* user, const char16_t* company = u"QVTest60") { Login(server_, user, company); }
 
   TDataPacket Fetch(const std::string& sql, const char* provider = "Provider1") {
     server_.Call("DataRequest", {Variant(provider), Variant(AnsiString(sql))});
