@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 #include "disposal_statement.h"
 #include "peers/appserver/demo_database.h"
@@ -16,12 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The benchmark databases, in a private folder removed at exit.
+struct BenchFolder {
+  fs::path path;
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "kv-bench-appserver-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
 // One demo database per voucher count, with the company BENCH of 10-line vouchers.
 std::string Catalogue(int vouchers) {
+  static BenchFolder root;
   static std::map<int, std::string> built;
   auto it = built.find(vouchers);
   if (it != built.end()) return it->second;
-  fs::path folder = fs::temp_directory_path() / ("kv-bench-appserver-" + std::to_string(vouchers));
+  fs::path folder = root.path / std::to_string(vouchers);
   tallyqs::BuildDemoDatabase(folder.string());
   tallyqs::AddBenchCompany(folder.string(), {vouchers, 10, "C401"});
   return built[vouchers] = (folder / "system.db").string();
