@@ -1,9 +1,8 @@
 // The library's automation entry, named by the registry stand-in for the
-// ProgID "PelmarWorkCenter.Manager".
+// ProgID "PelmarWorkCenter.Manager": a new manager object, owned by the caller.
 #include "peers/manager/manager_object.h"
 
-extern "C" bool CreateAutomationObject(const char* progId, DispatchPtr* out) {
-  if (!progId || !out || !rtl::SameText(progId, "PelmarWorkCenter.Manager")) return false;
-  *out = manager::CreateManager(manager::LoadManagerData(manager::DefaultDataFolder()));
-  return true;
+extern "C" IDispatchObject* CreateAutomationObject(const char* progId) {
+  if (!progId || !rtl::SameText(progId, "PelmarWorkCenter.Manager")) return nullptr;
+  return manager::NewManager(manager::LoadManagerData(manager::DefaultDataFolder()));
 }

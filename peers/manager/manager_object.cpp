@@ -63,10 +63,10 @@ DispatchPtr MakeF2Window() {
 
 }  // namespace
 
-DispatchPtr CreateManager(ManagerData data) {
+IDispatchObject* NewManager(ManagerData data) {
   auto st = std::make_shared<State>();
   st->data = std::move(data);
-  auto m = std::make_shared<TDispatchTable>("PelmarWorkCenter.Manager");
+  auto* m = new TDispatchTable("PelmarWorkCenter.Manager");
   DispatchPtr counter = MakeCounter(st), validator = MakeValidator(st), f2 = MakeF2Window();
   m->Method("Com_Counter", [counter](std::vector<Variant>&) { return Variant(counter); });
   m->Method("Com_Validator", [validator](std::vector<Variant>&) { return Variant(validator); });

@@ -7,6 +7,7 @@
 
 namespace manager {
 
-DispatchPtr CreateManager(ManagerData data);
+// A new manager object, owned by the caller.
+IDispatchObject* NewManager(ManagerData data);
 
 }  // namespace manager

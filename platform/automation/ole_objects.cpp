@@ -69,8 +69,7 @@ Variant CreateOleObject(const AnsiString& progId) {
   auto factory = reinterpret_cast<TAutomationFactory>(os::GetModuleSymbol(module, reg.Factory));
   if (!factory)
     throw EOleException("The library of " + progId + " has no factory " + reg.Factory, progId);
-  DispatchPtr obj;
-  if (!factory(progId.c_str(), &obj) || !obj)
-    throw EOleException("The library of " + progId + " does not make objects of that class", progId);
+  DispatchPtr obj(factory(progId.c_str()));
+  if (!obj) throw EOleException("The library of " + progId + " does not make objects of that class", progId);
   return Variant(obj);
 }

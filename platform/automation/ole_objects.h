@@ -11,10 +11,10 @@
 
 #include "platform/rtl/dispatch.h"
 
-// The factory a registered library exports: false when it does not make
-// objects of that ProgID.
+// The factory a registered library exports: a new object of that ProgID,
+// owned by the caller, or nullptr when the library does not make it.
 extern "C" {
-typedef bool (*TAutomationFactory)(const char* progId, DispatchPtr* out);
+typedef IDispatchObject* (*TAutomationFactory)(const char* progId);
 }
 
 // Raises EOleException ("Invalid class string") for an unknown ProgID, and

@@ -24,6 +24,22 @@ bool IsIntegerKind(uint16_t t) {
   }
 }
 
+// The initial value of an element of a typed array.
+Variant ZeroOf(uint16_t type) {
+  switch (type) {
+    case varVariant: return Variant();
+    case varOleStr: return Variant(WideString());
+    case varString: return Variant(AnsiString());
+    case varBoolean: return Variant(false);
+    case varSingle: return Variant(0.0f);
+    case varDouble: return Variant(0.0);
+    case varDate: return Variant::FromDate(0);
+    case varCurrency: return Variant(Currency{});
+    case varDispatch: return Variant(DispatchPtr());
+    default: return Variant::OfType(type, 0);
+  }
+}
+
 // Banker's rounding, as the runtime rounds floats to integers.
 int64_t RoundEven(double d) { return static_cast<int64_t>(std::nearbyint(d)); }
 
@@ -71,9 +87,7 @@ Variant Variant::CreateArray(int low, int high, uint16_t elementType) {
   int count = high - low + 1;
   if (count < 0) throw EVariantError("Invalid variant array bounds");
   data->bounds.push_back({low, count});
-  data->items.resize(count);
-  if (elementType != varVariant)
-    for (auto& it : data->items) it = OfType(elementType, 0);
+  data->items.assign(count, ZeroOf(elementType));
   Variant v;
   v.type_ = varArray | elementType;
   v.value_ = std::move(data);
@@ -87,7 +101,7 @@ Variant Variant::CreateArray2(int low1, int high1, int low2, int high2, uint16_t
   if (c1 < 0 || c2 < 0) throw EVariantError("Invalid variant array bounds");
   data->bounds.push_back({low1, c1});
   data->bounds.push_back({low2, c2});
-  data->items.resize(static_cast<size_t>(c1) * c2);
+  data->items.assign(static_cast<size_t>(c1) * c2, ZeroOf(elementType));
   Variant v;
   v.type_ = varArray | elementType;
   v.value_ = std::move(data);

@@ -35,6 +35,15 @@ TEST(Variant, ArraysHaveBoundsAndValueSemantics) {
   EXPECT_EQ(nested[0][1].AsInteger(), 2);
 }
 
+TEST(Variant, TypedArraysStartWithValuesOfTheirType) {
+  Variant w = Variant::CreateArray(0, 1, varOleStr);
+  EXPECT_EQ(w[0].AsWideString(), u"");
+  Variant a = Variant::CreateArray2(0, 1, 0, 1, varString);
+  EXPECT_EQ(a.At(1, 1).AsString(), "");
+  EXPECT_EQ(Variant::CreateArray(0, 0, varDouble)[0].AsDouble(), 0.0);
+  EXPECT_EQ(Variant::CreateArray(0, 0, varBoolean)[0].AsBoolean(), false);
+}
+
 TEST(Variant, OleCopyWidensAnsiTexts) {
   Variant v = Variant::ArrayOf({Variant(GB("资产")), 5});
   Variant c = v.OleCopy();
