@@ -10,6 +10,14 @@ const Variant kList("\x05");
 Variant Range(const Variant& from, const Variant& to) { return Variant::ArrayOf({kRange, from, to}); }
 Variant Row(std::initializer_list<Variant> items) { return Variant::ArrayOf(items); }
 
+// A condition value of a value kind and the condition it gives.
+struct KindCase {
+  const char* what;
+  Variant cond;
+  int kind;
+  const char* part;
+};
+
 // The condition BuildConditionWhere makes for TC002 on an empty Where.
 AnsiString PartFor(const Variant& cond, int kind) {
   AnsiString where, part = "stale";
@@ -79,12 +87,7 @@ TEST(BuildConditionWhere, RangesPairsAndScalarsOfTextValues) {
 }
 
 TEST(BuildConditionWhere, NumericValuesAreTrimmedAndUnquoted) {
-  struct Case {
-    const char* what;
-    Variant cond;
-    int kind;
-    const char* part;
-  } cases[] = {
+  KindCase cases[] = {
       {"between", Range(" 1 ", "9"), 2, " (TC002 Between 1 and 9) "},
       {"equal after trimming", Range("5", " 5"), 3, " (TC002=5) "},
       {"only lower", Range("1", "  "), 2, " (TC002>=1)"},
@@ -123,12 +126,7 @@ TEST(BuildConditionWhere, NumericKindsRefuseWhatIsNoNumber) {
 }
 
 TEST(BuildConditionWhere, ListsQuoteTheirValues) {
-  struct Case {
-    const char* what;
-    Variant cond;
-    int kind;
-    const char* part;
-  } cases[] = {
+  KindCase cases[] = {
       {"values with an empty one", Row({kList, "A", "", "B"}), 1, "(TC002 IN ('A', 'B'))"},
       {"rows use their caption", Row({kList, Row({"c1", "sub"}), Row({"c2"})}), 1, "(TC002 IN ('c1', 'c2'))"},
       {"only empty values", Row({kList, "", Variant::Null(), Variant()}), 1, ""},
