@@ -101,10 +101,10 @@ void TControl::AfterConstruction() {
 
 void TControl::BeforeDestruction() {
   TComponent::BeforeDestruction();
-  if (parent_)
-    if (TCustomForm* f = GetParentForm(this); f && f != this)
-      if (auto* w = dynamic_cast<TWinControl*>(this)) f->DefocusControl(w, true);
   WidgetSet().ControlDestroyed(this);
+  // Leave the parent while this control is whole (the parent's focus and tab
+  // lists need to know what kind of control goes).
+  if (parent_) parent_->RemoveControl(this);
 }
 
 bool TControl::Loading() const {
@@ -368,9 +368,10 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::BeforeDestruction() {
-  TControl::BeforeDestruction();
+  SetState(csDestroying, true);
   // Child controls go while this control is whole, last added first.
   while (!controls_.empty()) controls_.back()->Free();
+  TControl::BeforeDestruction();
 }
 
 bool TWinControl::ContainsControl(const TControl* c) const {
@@ -391,9 +392,11 @@ void TWinControl::InsertControl(TControl* c) {
 
 void TWinControl::RemoveControl(TControl* c) {
   if (!c || c->parent_ != this) return;
-  if (auto* w = dynamic_cast<TWinControl*>(c)) {
-    if (TCustomForm* f = GetParentForm(this)) f->DefocusControl(w, true);
-    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), w), tabList_.end());
+  // Found by address: c may be partly destroyed already when it is deleted without Free.
+  auto w = std::find_if(tabList_.begin(), tabList_.end(), [c](TWinControl* t) { return static_cast<TControl*>(t) == c; });
+  if (w != tabList_.end()) {
+    if (TCustomForm* f = GetParentForm(this)) f->DefocusControl(*w, true);
+    tabList_.erase(w);
   }
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
   c->parent_ = nullptr;
@@ -628,7 +631,8 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_LBUTTONDOWN:
       if (focusOnClick_ && CanFocus()) {
         SetFocus();
-        if (!Focused()) return;  // a handler kept the focus elsewhere: no click
+        TCustomForm* f = GetParentForm(this);
+        if (f && f->ActiveControl() != this) return;  // a handler kept the focus elsewhere: no click
       }
       break;
     default:
