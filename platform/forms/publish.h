@@ -1,0 +1,12 @@
+// Small helpers for the published-property tables of the controls.
+#pragma once
+
+#include "platform/classes/typeinfo.h"
+
+// Publishes an event field that an ancestor declares (the class builder takes
+// member pointers of the class being built).
+template <class C, class B, class Sig>
+TPropInfo& PublishEvent(TClassBuilder<C>& c, const char* name, ::Event<Sig> B::*field,
+                        const char* typeName = "TNotifyEvent") {
+  return c.template Event<Sig>(name, static_cast<::Event<Sig> C::*>(field), typeName);
+}
