@@ -129,6 +129,10 @@ class TScreen : public TComponent {
     height_ = height;
   }
   int PixelsPerInch() const { return 96; }
+  // The fonts of icon titles, hints and menus.
+  TFont* IconFont() { return &iconFont_; }
+  TFont* HintFont() { return &hintFont_; }
+  TFont* MenuFont() { return &menuFont_; }
 
   TNotifyEvent OnActiveFormChange;
   TNotifyEvent OnActiveControlChange;
@@ -144,6 +148,7 @@ class TScreen : public TComponent {
   std::vector<TCustomForm*> activation_;  // oldest first
   TCustomForm* activeForm_ = nullptr;
   TCursor cursor_ = crDefault;
+  TFont iconFont_, hintFont_, menuFont_;
   int width_ = 1024;
   int height_ = 768;
 };

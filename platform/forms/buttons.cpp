@@ -17,6 +17,12 @@ const TEnumInfo& KindInfo() {
 }
 }  // namespace
 
+int GlyphCountOf(const TBitmap& glyph) {
+  if (glyph.Height() <= 0 || glyph.Width() % glyph.Height() != 0) return 0;
+  int n = glyph.Width() / glyph.Height();
+  return n >= 1 && n <= 4 ? n : 0;
+}
+
 KV_REGISTER_CLASS(TSpeedButton) {
   c.Str("Caption", &TSpeedButton::Caption, &TSpeedButton::SetCaption);
   c.Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false);
@@ -39,6 +45,12 @@ void TSpeedButton::SetFlat(bool v) {
   if (v == flat_) return;
   flat_ = v;
   Changed("Flat");
+  Invalidate();
+}
+
+void TSpeedButton::SetGlyph(const TBitmap& glyph) {
+  glyph_ = glyph;
+  if (int n = GlyphCountOf(glyph_)) SetNumGlyphs(n);
   Invalidate();
 }
 
@@ -78,6 +90,12 @@ KV_REGISTER_CLASS(TBitBtn) {
 }
 
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
+
+void TBitBtn::SetGlyph(const TBitmap& glyph) {
+  glyph_ = glyph;
+  if (int n = GlyphCountOf(glyph_)) SetNumGlyphs(n);
+  Invalidate();
+}
 
 void TBitBtn::SetNumGlyphs(TNumGlyphs n) {
   numGlyphs_ = std::clamp(n, 1, 4);

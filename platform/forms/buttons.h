@@ -1,8 +1,9 @@
 // Buttons with pictures: speed buttons (no window, no focus) and bit buttons.
 //
-// GRAPHICS HOOK: Glyph (the picture strip, a TBitmap) arrives with the graphics
-// layer; NumGlyphs (how many images the strip holds: normal, disabled,
-// pressed, down) is kept already.
+// Glyph is the picture strip: NumGlyphs images of equal width side by side
+// (normal, disabled, pressed, down). Assigning a glyph whose width is a
+// multiple of its height sets NumGlyphs to that multiple (1 to 4). Glyphs are
+// not published: the system's buttons take their pictures by number.
 #pragma once
 
 #include "platform/forms/stdctrls.h"
@@ -10,6 +11,10 @@
 enum TButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum TBitBtnKind : uint8_t { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 using TNumGlyphs = int;  // 1 .. 4
+
+// The image count a glyph strip gives by its shape: width / height when the
+// width is a multiple of the height and that is 1 to 4; 0 when it gives none.
+int GlyphCountOf(const TBitmap& glyph);
 
 class TSpeedButton : public TGraphicControl {
   KV_CLASS(TSpeedButton, TGraphicControl)
@@ -24,6 +29,8 @@ class TSpeedButton : public TGraphicControl {
   void SetDown(bool v);
   bool AllowAllUp() const { return allowAllUp_; }
   void SetAllowAllUp(bool v) { allowAllUp_ = v; }
+  TBitmap& Glyph() { return glyph_; }
+  void SetGlyph(const TBitmap& glyph);
   TNumGlyphs NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(TNumGlyphs n);
   TButtonLayout Layout() const { return layout_; }
@@ -42,6 +49,7 @@ class TSpeedButton : public TGraphicControl {
   int groupIndex_ = 0;
   bool down_ = false;
   bool allowAllUp_ = false;
+  TBitmap glyph_;
   TNumGlyphs numGlyphs_ = 1;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = -1;
@@ -57,6 +65,8 @@ class TBitBtn : public TButton {
   // Default/Cancel as the runtime's standard buttons have them.
   TBitBtnKind Kind() const { return kind_; }
   void SetKind(TBitBtnKind k);
+  TBitmap& Glyph() { return glyph_; }
+  void SetGlyph(const TBitmap& glyph);
   TNumGlyphs NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(TNumGlyphs n);
   TButtonLayout Layout() const { return layout_; }
@@ -69,6 +79,7 @@ class TBitBtn : public TButton {
 
  private:
   TBitBtnKind kind_ = bkCustom;
+  TBitmap glyph_;
   TNumGlyphs numGlyphs_ = 1;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = -1;

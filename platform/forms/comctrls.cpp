@@ -46,7 +46,7 @@ const TEnumInfo& EdgeBorderInfo() {
 KV_REGISTER_CLASS(TTabSheet) {
   c.Str("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption);
   // PageControl is not published: a form resource nests the sheet in its page
-  // control (SetParentComponent), and the two class tables cannot name each other.
+  // control (SetParentComponent).
   c.Int("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex);
   c.Bool("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible, true);
   c.Int("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex, -1, "TImageIndex");
@@ -316,18 +316,6 @@ int TListColumn::Width() const {
   return std::max(width_, TextWidthOf(nullptr, caption_) + 12);
 }
 
-TListColumn* TListColumns::Add() {
-  items_.push_back(std::make_unique<TListColumn>());
-  items_.back()->index_ = Count() - 1;
-  return items_.back().get();
-}
-
-void TListColumns::Delete(int i) {
-  if (i < 0 || i >= Count()) throw EListError("List index out of bounds (" + rtl::IntToStr(i) + ")");
-  items_.erase(items_.begin() + i);
-  for (int k = 0; k < Count(); ++k) items_[k]->index_ = k;
-}
-
 TCustomListView* TListItem::ListView() const { return owner_ ? owner_->owner_ : nullptr; }
 
 int TListItem::Index() const { return owner_ ? owner_->IndexOf(this) : -1; }
@@ -431,7 +419,7 @@ KV_REGISTER_CLASS(TListView) {
 TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner), items_(this) {
   focusOnClick_ = true;
   SetTabStop(true);
-  SetColor(forms_colors::Window);
+  SetColor(clWindow);
   SetBounds(0, 0, 250, 150);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/classes/collection.h"
 #include "platform/forms/imglist.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/stdctrls.h"
@@ -138,8 +139,8 @@ class TPageControl : public TWinControl {
 class TCustomListView;
 class TListItems;
 
-class TListColumn : public TPersistent {
-  KV_CLASS(TListColumn, TPersistent)
+class TListColumn : public TCollectionItem {
+  KV_CLASS(TListColumn, TCollectionItem)
  public:
   TListColumn() = default;
   const AnsiString& Caption() const { return caption_; }
@@ -157,10 +158,8 @@ class TListColumn : public TPersistent {
   void SetMaxWidth(int v) { maxWidth_ = v; }
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int v) { imageIndex_ = v; }
-  int Index() const { return index_; }
 
  private:
-  friend class TListColumns;
   AnsiString caption_;
   int width_ = 50;
   TAlignment alignment_ = taLeftJustify;
@@ -168,21 +167,15 @@ class TListColumn : public TPersistent {
   int minWidth_ = 0;
   int maxWidth_ = 0;
   int imageIndex_ = -1;
-  int index_ = 0;
 };
 
-class TListColumns : public TPersistent {
-  KV_CLASS(TListColumns, TPersistent)
+// The columns of a list view, streamed as "Columns = < item ... end >".
+class TListColumns : public TCollection {
+  KV_CLASS(TListColumns, TCollection)
  public:
-  TListColumns() = default;
-  TListColumn* Add();
-  int Count() const { return static_cast<int>(items_.size()); }
-  TListColumn* Items(int i) const { return items_.at(i).get(); }
-  void Delete(int i);
-  void Clear() { items_.clear(); }
-
- private:
-  std::vector<std::unique_ptr<TListColumn>> items_;
+  TListColumns() : TCollection(TListColumn::StaticClass()) {}
+  TListColumn* Add() { return AddItem<TListColumn>(); }
+  TListColumn* Items(int i) const { return static_cast<TListColumn*>(TCollection::Items(i)); }
 };
 
 class TListItem : public TPersistent {

@@ -49,6 +49,8 @@ KV_REGISTER_CLASS(TControl) {
   c.Str("Hint", &TControl::Hint, &TControl::SetHint);
   c.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true);
+  c.Object<TFont>("Font", [](TControl* ctl) { return ctl->Font(); });
+  c.Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
   c.Int("Color", &TControl::Color, &TControl::SetColor, std::nullopt, "TColor");
   c.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false);
   c.Int("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault, "TCursor");
@@ -87,6 +89,7 @@ KV_REGISTER_CLASS(TCustomControl) {}
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   RegisterLiveControl(this);
   WindowProc = TWndMethod::Of<&TControl::WndProc>(this);
+  font_.SetOnChange([this] { FontChanged(); });
 }
 
 TControl::~TControl() {
@@ -260,6 +263,47 @@ void TControl::SetParentColor(bool v) {
   Changed("Color");
 }
 
+void TControl::FontChanged() {
+  if (!followingParentFont_) parentFont_ = false;
+  Perform(CM_FONTCHANGED);
+  Changed("Font");
+  if (auto* w = dynamic_cast<TWinControl*>(this))
+    for (TControl* c : w->controls_)
+      if (c->parentFont_) c->FollowParentFont();
+}
+
+void TControl::FollowParentFont() {
+  if (!parent_) return;
+  followingParentFont_ = true;
+  font_.Assign(parent_->font_);
+  followingParentFont_ = false;
+}
+
+void TControl::SetParentFont(bool v) {
+  parentFont_ = v;
+  if (v) FollowParentFont();
+}
+
+void TControl::PaintTo(TCanvas& canvas) {
+  TCanvas* previous = painting_;
+  painting_ = &canvas;
+  try {
+    Paint();
+  } catch (...) {
+    painting_ = previous;
+    throw;
+  }
+  painting_ = previous;
+}
+
+TCanvas& TControl::PaintCanvas() {
+  if (painting_) return *painting_;
+  int w = std::max(width_, 1), h = std::max(height_, 1);
+  if (!surface_) surface_ = std::make_unique<TBitmap>(w, h);
+  else if (surface_->Width() != w || surface_->Height() != h) surface_->SetSize(w, h);
+  return surface_->Canvas();
+}
+
 void TControl::SetCursor(TCursor c) {
   if (c == cursor_) return;
   cursor_ = c;
@@ -313,6 +357,9 @@ void TControl::WndProc(TMessage& m) {
       break;
     case WM_MOUSEMOVE:
       MouseMove(shift, x, y);
+      break;
+    case WM_PAINT:
+      Paint();
       break;
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
@@ -387,6 +434,7 @@ void TWinControl::InsertControl(TControl* c) {
   controls_.push_back(c);
   if (auto* w = dynamic_cast<TWinControl*>(c)) tabList_.push_back(w);
   if (c->parentColor_) c->color_ = Color();
+  if (c->parentFont_) c->FollowParentFont();
   if (c->Align() != alNone) Realign();
 }
 

@@ -10,6 +10,7 @@
 // passes what it does not handle on to the inherited WndProc.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/classes/component.h"
@@ -149,6 +150,14 @@ class TControl : public TComponent {
   bool ParentShowHint() const { return parentShowHint_; }
   void SetParentShowHint(bool v);
 
+  // The control's font; with ParentFont it follows the parent's font, and
+  // setting any of its values clears ParentFont.
+  TFont* Font() { return &font_; }
+  const TFont* Font() const { return &font_; }
+  void SetFont(const TFont* f) { font_.Assign(*f); }
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool v);
+
   TColor Color() const { return color_; }
   void SetColor(TColor c);
   bool ParentColor() const { return parentColor_; }
@@ -178,8 +187,10 @@ class TControl : public TComponent {
   // A person clicked the control (mouse, space key or accelerator): Click for
   // most controls; a check box toggles, a radio button checks itself.
   virtual void UserClick() { Click(); }
-  // Painting: headless controls count the requests (the widget set hears "Invalidate").
+  // Painting: headless controls count the requests. Paint runs on WM_PAINT
+  // (onto the control's own offscreen canvas) and on PaintTo (onto any canvas).
   virtual void Invalidate();
+  void PaintTo(TCanvas& canvas);
   void Repaint() { Invalidate(); }
   void Update() {}
   int InvalidateCount() const { return invalidateCount_; }
@@ -209,12 +220,19 @@ class TControl : public TComponent {
   virtual void ShowingChanged() {}
   // Called after the control's size changed; fires OnResize.
   virtual void Resize();
+  // Draws the control (self-painted controls override it).
+  virtual void Paint() {}
+  // The canvas Paint draws on: the one PaintTo was given, else an offscreen
+  // one of the control's size.
+  TCanvas& PaintCanvas();
   bool Loading() const;
 
  private:
   friend class TWinControl;
   friend class TCustomForm;
   void UpdateShowing();
+  void FontChanged();
+  void FollowParentFont();
   TWinControl* parent_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAlign align_ = alNone;
@@ -225,7 +243,12 @@ class TControl : public TComponent {
   AnsiString hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
-  TColor color_ = forms_colors::BtnFace;
+  TFont font_;
+  bool parentFont_ = true;
+  bool followingParentFont_ = false;
+  TCanvas* painting_ = nullptr;
+  std::unique_ptr<TBitmap> surface_;
+  TColor color_ = clBtnFace;
   bool parentColor_ = false;
   TCursor cursor_ = crDefault;
   TPopupMenu* popupMenu_ = nullptr;
@@ -346,9 +369,7 @@ class TGraphicControl : public TControl {
   KV_CLASS(TGraphicControl, TControl)
  public:
   explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
-
- protected:
-  virtual void Paint() {}
+  TCanvas& Canvas() { return PaintCanvas(); }
 };
 
 // A windowed control that paints itself.
@@ -356,9 +377,7 @@ class TCustomControl : public TWinControl {
   KV_CLASS(TCustomControl, TWinControl)
  public:
   explicit TCustomControl(TComponent* owner) : TWinControl(owner) {}
-
- protected:
-  virtual void Paint() {}
+  TCanvas& Canvas() { return PaintCanvas(); }
 };
 
 // The form a control lies on (nullptr when it lies on none).

@@ -1,6 +1,6 @@
 #include "platform/forms/forms.h"
 
-#include "platform/classes/form_resources.h"
+#include "platform/classes/component_stream.h"
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/publish.h"
@@ -30,13 +30,12 @@ const TEnumInfo& FormStyleInfo() {
   static const TEnumInfo info{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
   return info;
 }
-
-TFormResourceReader formResourceReader = nullptr;
 }  // namespace
 
 KV_REGISTER_CLASS(TCustomForm) {
   c.Str("Caption", &TCustomForm::Caption, &TCustomForm::SetCaption);
   c.Bool("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible, false);
+  c.Bool("ParentFont", &TCustomForm::ParentFont, &TCustomForm::SetParentFont, false);
   c.Ref<TWinControl>("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   c.Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons, BorderIconInfo(), "TBorderIcons",
         (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize));
@@ -65,31 +64,16 @@ KV_REGISTER_CLASS(TCustomForm) {
 
 KV_REGISTER_CLASS(TForm) {}
 
-void SetFormResourceReader(TFormResourceReader reader) { formResourceReader = reader; }
-TFormResourceReader FormResourceReader() { return formResourceReader; }
-
 AnsiString ModalResultName(TModalResult r) {
   static const char* const names[] = {"mrNone", "mrOk",  "mrCancel", "mrAbort",   "mrRetry",   "mrIgnore",
                                       "mrYes",  "mrNo",  "mrAll",    "mrNoToAll", "mrYesToAll"};
   return r >= 0 && r <= 10 ? names[r] : "";
 }
 
-namespace {
-// STREAMING HOOK: the one place where a form's resources are read.
-void ReadFormResources(TCustomForm* form) {
-  if (TFormResourceReader reader = FormResourceReader()) {
-    reader(form, form->ClassType());
-    return;
-  }
-  for (TClass c = form->ClassType(); c && c != TForm::StaticClass() && c != TCustomForm::StaticClass();
-       c = c->parent)
-    if (FindFormResource(c->name))
-      throw EReadError("The form resource of " + c->name + " cannot be read: no form reader is installed");
-}
-}  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
   visible_ = false;
+  parentFont_ = false;
   width_ = 320;
   height_ = 240;
   Screen->AddForm(this);
@@ -100,7 +84,7 @@ TCustomForm::~TCustomForm() { Screen->RemoveForm(this); }
 void TCustomForm::AfterConstruction() {
   TWinControl::AfterConstruction();
   try {
-    ReadFormResources(this);
+    InitInheritedComponent(this, ClassType());  // the form resources of the class chain, base first
   } catch (...) {
     Teardown();
     throw;

@@ -179,12 +179,3 @@ class TForm : public TCustomForm {
  public:
   explicit TForm(TComponent* owner) : TCustomForm(owner) {}
 };
-
-// STREAMING HOOK: the reader of form resources. Creating a form calls it with
-// the form and its class; it reads the resources of the class chain, base
-// first. Until the streaming layer installs its reader, a form whose class
-// chain has a resource cannot be created (the creation raises EReadError
-// rather than giving a form without its components).
-using TFormResourceReader = void (*)(TComponent* root, TClass cls);
-void SetFormResourceReader(TFormResourceReader reader);
-TFormResourceReader FormResourceReader();

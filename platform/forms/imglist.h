@@ -2,7 +2,10 @@
 // views and menus refer to by index.
 #pragma once
 
+#include <vector>
+
 #include "platform/classes/component.h"
+#include "platform/forms/graphics_link.h"
 
 class TImageList : public TComponent {
   KV_CLASS(TImageList, TComponent)
@@ -13,15 +16,17 @@ class TImageList : public TComponent {
   void SetWidth(int v);
   int Height() const { return height_; }
   void SetHeight(int v);
-  // GRAPHICS HOOK: the images themselves arrive with the graphics layer; until
-  // then the list keeps their number.
-  int Count() const { return count_; }
-  int Add() { return count_++; }
+  int Count() const { return static_cast<int>(images_.size()); }
+  // Adds an image (resized to the list's size); answers its index.
+  int Add(const TBitmap& image);
+  const TBitmap& Image(int index) const;
   void Delete(int index);
-  void Clear() { count_ = 0; }
+  void Clear() { images_.clear(); }
+  // Draws image `index` at (x, y); an index outside the list draws nothing.
+  void Draw(TCanvas& canvas, int x, int y, int index) const;
 
  private:
   int width_ = 16;
   int height_ = 16;
-  int count_ = 0;
+  std::vector<TBitmap> images_;
 };

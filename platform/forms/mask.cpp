@@ -3,8 +3,9 @@
 #include <cctype>
 
 #include "platform/forms/publish.h"
+#include "platform/os/regional_settings.h"
 
-char MaskDateSeparator() { return '/'; }
+char MaskDateSeparator() { return os::RegionalSettings().DateSeparator; }
 
 TEditMaskInfo ParseEditMask(const AnsiString& mask) {
   TEditMaskInfo info;

@@ -34,8 +34,7 @@ bool MaskCharFits(char kind, char ch);
 // The mask's edit text for a value (with or without literals, as the mask saves them).
 AnsiString FormatMaskText(const AnsiString& mask, const AnsiString& value);
 
-// GRAPHICS/RTL HOOK: the process-wide date separator that "/" in a mask stands
-// for. It belongs to the runtime's date settings (rtl); until those exist it is "/".
+// The process-wide date separator that "/" in a mask stands for (the regional settings).
 char MaskDateSeparator();
 
 class TCustomMaskEdit : public TCustomEdit {

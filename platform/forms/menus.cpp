@@ -12,18 +12,34 @@ KV_REGISTER_CLASS(TImageList) {
 void TImageList::SetWidth(int v) {
   if (v == width_) return;
   width_ = v;
-  count_ = 0;  // changing the size empties the list
+  images_.clear();  // changing the size empties the list
 }
 
 void TImageList::SetHeight(int v) {
   if (v == height_) return;
   height_ = v;
-  count_ = 0;
+  images_.clear();
+}
+
+int TImageList::Add(const TBitmap& image) {
+  TBitmap b(width_, height_);
+  b.Canvas().Draw(0, 0, image);
+  images_.push_back(b);
+  return Count() - 1;
+}
+
+const TBitmap& TImageList::Image(int index) const {
+  if (index < 0 || index >= Count()) throw EInvalidOperation("Image list index out of bounds");
+  return images_[index];
 }
 
 void TImageList::Delete(int index) {
-  if (index < 0 || index >= count_) throw EInvalidOperation("Image list index out of bounds");
-  --count_;
+  if (index < 0 || index >= Count()) throw EInvalidOperation("Image list index out of bounds");
+  images_.erase(images_.begin() + index);
+}
+
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
+  if (index >= 0 && index < Count()) canvas.Draw(x, y, images_[index]);
 }
 
 // ---------------------------------------------------------------- TMenuItem

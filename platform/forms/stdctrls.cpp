@@ -47,17 +47,24 @@ const TEnumInfo& ListStyleInfo() {
 bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
 }  // namespace
 
-int TextWidthOf(const TControl*, const AnsiString& text) {
-  int n = 0;
+AnsiString StripAccelChars(const AnsiString& text) {
+  AnsiString out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
-    if (text[i] == '&' && i + 1 < text.size()) ++i;  // "&&" shows one "&"
-    ++n;
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
   }
-  return 6 * n;
+  return out;
 }
 
-int TextHeightOf(const TControl*) { return 13; }
+int TextWidthOf(const TControl* control, const AnsiString& text) {
+  TFontData font = control ? control->Font()->Data() : TFontData{};
+  return TextWidth(font, StripAccelChars(text));
+}
+
+int TextHeightOf(const TControl* control) {
+  TFontData font = control ? control->Font()->Data() : TFontData{};
+  return TextHeight(font, "W");
+}
 
 // -------------------------------------------------------------------- TLabel
 
@@ -160,7 +167,7 @@ KV_REGISTER_CLASS(TEdit) {
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   focusOnClick_ = true;
   SetTabStop(true);
-  SetColor(forms_colors::Window);
+  SetColor(clWindow);
   SetBounds(0, 0, 121, 21);
 }
 
@@ -575,7 +582,7 @@ KV_REGISTER_CLASS(TComboBox) {
 TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner) {
   focusOnClick_ = true;
   SetTabStop(true);
-  SetColor(forms_colors::Window);
+  SetColor(clWindow);
   SetBounds(0, 0, 145, 21);
   items_.OnChange = [this] { ItemsChanged(); };
 }
@@ -667,7 +674,7 @@ KV_REGISTER_CLASS(TListBox) {
 TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner) {
   focusOnClick_ = true;
   SetTabStop(true);
-  SetColor(forms_colors::Window);
+  SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
   items_.OnChange = [this] { ItemsChanged(); };
 }

@@ -22,11 +22,12 @@ enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 
-// Text extent in the control's font. GRAPHICS HOOK: until the graphics layer
-// measures with real font metrics, a fixed metric serves (6 pixels per byte,
-// 13 pixels high; an accelerator "&" takes no room).
+// Text extent in the control's font, through the drawing layer's text
+// metrics; an accelerator "&" takes no room ("&&" shows one "&").
 int TextWidthOf(const TControl* control, const AnsiString& text);
 int TextHeightOf(const TControl* control);
+// The text as it shows: accelerator marks removed.
+AnsiString StripAccelChars(const AnsiString& text);
 
 class TCustomLabel : public TGraphicControl {
   KV_CLASS(TCustomLabel, TGraphicControl)

@@ -385,6 +385,7 @@ TEST_F(FormsTest, TheWidgetSetHearsOfCreationChangesAndDestruction) {
 }
 
 TEST_F(FormsTest, LabelsFocusTheirControlOnTheAcceleratorAndButtonsClickOnTheirs) {
+  TScopedTextMetrics fixed(6, 13);
   auto* form = Create<TForm>(nullptr);
   auto* lbl = Add<TLabel>(form, form, "lblToday");
   auto* ed = Add<TEdit>(form, form, "edPrintDate");
@@ -401,5 +402,77 @@ TEST_F(FormsTest, LabelsFocusTheirControlOnTheAcceleratorAndButtonsClickOnTheirs
   PressKey(ed, 'S', ssAlt);
   EXPECT_EQ(n.clicks, 1);
   EXPECT_EQ(lbl->Width(), 4 * 6);  // auto-sized to its caption ("&" takes no room)
+  EXPECT_EQ(lbl->Height(), 13);
+  form->Free();
+}
+
+TEST_F(FormsTest, FontsFollowTheParentUntilSetAndResolveByPath) {
+  auto* form = Create<TForm>(nullptr);
+  auto* panel = Add<TPanel>(form, form, "pnlCondition");
+  auto* edit = Add<TEdit>(form, panel, "edName");
+  EXPECT_FALSE(form->ParentFont());
+  EXPECT_TRUE(edit->ParentFont());
+  form->Font()->SetName("Tahoma");
+  EXPECT_EQ(edit->Font()->Name(), "Tahoma");  // through the panel
+  EXPECT_TRUE(edit->ParentFont());
+  // A language file or the converter sets the font by path; the control then keeps its own.
+  TObject* holder;
+  const TPropInfo* p;
+  ASSERT_TRUE(rtti::ResolvePath(edit, "Font.Charset", holder, p));
+  p->setOrd(holder, 134);
+  EXPECT_EQ(edit->Font()->Charset(), 134);
+  EXPECT_FALSE(edit->ParentFont());
+  form->Font()->SetHeight(-20);
+  EXPECT_EQ(panel->Font()->Height(), -20);
+  EXPECT_NE(edit->Font()->Height(), -20);
+  edit->SetParentFont(true);
+  EXPECT_EQ(edit->Font()->Height(), -20);
+  form->Free();
+}
+
+TEST_F(FormsTest, GlyphStripsGiveTheirImageCountAndControlsPaintOnAnyCanvas) {
+  auto* form = Create<TForm>(nullptr);
+  auto* sb = Add<TSpeedButton>(form, form, "btnPrintDate");
+  sb->SetGlyph(TBitmap(46, 23));
+  EXPECT_EQ(sb->NumGlyphs(), 2);
+  sb->SetGlyph(TBitmap(30, 14));  // not a multiple: the count stays
+  EXPECT_EQ(sb->NumGlyphs(), 2);
+  sb->SetGlyph(TBitmap());  // an empty glyph divides by nothing
+  EXPECT_EQ(sb->NumGlyphs(), 2);
+  auto* bb = Add<TBitBtn>(form, form, "btnOk");
+  bb->Glyph().SetSize(18, 18);  // changed in place, as the disabled-image step does
+  bb->SetNumGlyphs(2);
+  EXPECT_EQ(bb->Glyph().Width(), 18);
+  EXPECT_EQ(bb->NumGlyphs(), 2);
+  bb->SetKind(bkCancel);
+  EXPECT_EQ(bb->ModalResult(), mrCancel);
+  EXPECT_TRUE(bb->Cancel());
+
+  class TBox : public TCustomControl {
+   public:
+    using TCustomControl::TCustomControl;
+    void Paint() override {
+      Canvas().Brush().SetColor(clRed);
+      Canvas().FillRect(Rect(0, 0, 4, 4));
+    }
+  };
+  auto* box = Create<TBox>(form);
+  box->SetParent(form);
+  box->SetBounds(0, 0, 10, 10);
+  TBitmap target(10, 10);
+  box->PaintTo(target.Canvas());
+  EXPECT_EQ(target.Pixel(1, 1), clRed);
+  EXPECT_EQ(target.Pixel(6, 6), clWhite);
+  box->Perform(WM_PAINT);  // onto its own canvas
+  EXPECT_EQ(box->Canvas().Pixel(2, 2), clRed);
+
+  auto* images = Add<TImageList>(form, nullptr, "ImageList1");
+  images->SetWidth(18);
+  images->SetHeight(18);
+  EXPECT_EQ(images->Add(TBitmap(24, 24)), 0);
+  EXPECT_EQ(images->Image(0).Width(), 18);
+  EXPECT_EQ(images->Count(), 1);
+  images->SetHeight(24);  // a new size empties the list
+  EXPECT_EQ(images->Count(), 0);
   form->Free();
 }

@@ -280,3 +280,37 @@ TEST_F(FormsTest, AFocusedControlThatIsFreedLeavesNoDanglingFocus) {
   PressKey(nullptr, VK_TAB);  // the keyboard goes to the form, which moves on
   EXPECT_EQ(f.form->ActiveControl(), f.e3);
 }
+
+namespace {
+constexpr uint32_t kOpenWindowMessage = WM_USER + 10;  // the lookup request the system's buttons send
+
+// Handles the lookup request for a control of its own, as the option form does.
+class TLookupForm : public TForm {
+  KV_CLASS(TLookupForm, TForm)
+ public:
+  using TForm::TForm;
+  std::vector<TControl*> lookups;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == kOpenWindowMessage) {
+      TControl* c = ControlFromLParam(m.LParam);
+      if (c && c->Owner() == this) lookups.push_back(c);
+      return;
+    }
+    TForm::WndProc(m);
+  }
+};
+}  // namespace
+KV_REGISTER_CLASS(TLookupForm) {}
+
+TEST_F(FormsTest, AFormHandlesItsOwnMessagesAndChecksTheControlTheyCarry) {
+  auto* f = Create<TLookupForm>(nullptr);
+  auto* ed = Add<TEdit>(f, f, "edPrintDate");
+  auto* stranger = Create<TEdit>(nullptr);
+  SendMessage(f->Handle(), kOpenWindowMessage, 0, LParamOf(ed));
+  SendMessage(f->Handle(), kOpenWindowMessage, 0, LParamOf(stranger));  // not the form's: ignored
+  SendMessage(f->Handle(), kOpenWindowMessage, 0, 12345);               // no control at all
+  stranger->Free();
+  ASSERT_EQ(f->lookups.size(), 1u);
+  EXPECT_EQ(f->lookups[0], ed);
+  f->Free();
+}

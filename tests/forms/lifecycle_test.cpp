@@ -208,39 +208,52 @@ TEST_F(FormsTest, TheHandleIsAllocatedOnDemandAndForegroundCallsAreRecorded) {
 }
 
 namespace {
+// A form built from its resource: the component, its field and the OnCreate binding come from the text.
 class TResourcedForm : public TForm {
   KV_CLASS(TResourcedForm, TForm)
  public:
   using TForm::TForm;
+  TEdit* Edit1 = nullptr;
+  AnsiString seenAtCreate;
+  void FormCreate(TObject*) { seenAtCreate = Caption() + "/" + (Edit1 ? Edit1->Text() : AnsiString("none")); }
 };
-const bool kResource = RegisterFormResource("TResourcedForm", "object ResourcedForm: TResourcedForm\nend\n");
+class TBrokenForm : public TForm {
+  KV_CLASS(TBrokenForm, TForm)
+ public:
+  using TForm::TForm;
+};
+const bool kResources = RegisterFormResource("TResourcedForm",
+                                             "object ResourcedForm: TResourcedForm\n"
+                                             "  Caption = 'From resource'\n"
+                                             "  KeyPreview = True\n"
+                                             "  OnCreate = FormCreate\n"
+                                             "  object Edit1: TEdit\n"
+                                             "    Left = 8\n"
+                                             "    Text = 'abc'\n"
+                                             "  end\n"
+                                             "end\n") &&
+                        RegisterFormResource("TBrokenForm",
+                                             "object BrokenForm: TBrokenForm\n"
+                                             "  object Edit1: TEdit\n"
+                                             "  end\n"
+                                             "  Colour = 1\n"
+                                             "end\n");
 }  // namespace
-KV_REGISTER_CLASS(TResourcedForm) {}
+KV_REGISTER_CLASS(TResourcedForm) {
+  c.Field("Edit1", &TResourcedForm::Edit1);
+  c.Method<&TResourcedForm::FormCreate>("FormCreate");
+}
+KV_REGISTER_CLASS(TBrokenForm) {}
 
 TEST_F(FormsTest, CreationReadsTheResourcesThenFiresOnCreate) {
-  // Without a reader, a form that has a resource is not created half-built.
-  TFormResourceReader saved = FormResourceReader();
-  SetFormResourceReader(nullptr);
-  EXPECT_THROW(Create<TResourcedForm>(nullptr), EReadError);
-  EXPECT_EQ(Screen->FormCount(), 0);
-
-  // With a reader: resources first (the components appear), then OnCreate.
-  static TCallLog log;
-  log.calls.clear();
-  SetFormResourceReader([](TComponent* root, TClass cls) {
-    log.Add("read " + cls->name);
-    auto* e = Create<TEdit>(root);
-    e->SetName("Edit1");
-    e->SetParent(static_cast<TWinControl*>(root));
-  });
-  // OnCreate is bound by the resource in real forms; a derived form's DoCreate shows the order here.
-  class TWatchedForm : public TResourcedForm {
-   public:
-    using TResourcedForm::TResourcedForm;
-    void DoCreate() override { log.Add("created with " + rtl::IntToStr(ComponentCount())); }
-  };
-  auto* f = Create<TWatchedForm>(nullptr);
-  EXPECT_EQ(log.Joined(), "read TResourcedForm,created with 1");
+  auto* f = Create<TResourcedForm>(nullptr);
+  EXPECT_EQ(f->seenAtCreate, "From resource/abc");  // OnCreate ran after the whole resource
+  EXPECT_TRUE(f->KeyPreview());
+  ASSERT_NE(f->Edit1, nullptr);
+  EXPECT_EQ(f->Edit1->Parent(), f);
+  EXPECT_EQ(f->Edit1->Owner(), f);
   f->Free();
-  SetFormResourceReader(saved);
+  // A resource that does not read leaves no half-built form behind.
+  EXPECT_THROW(Create<TBrokenForm>(nullptr), EReadError);
+  EXPECT_EQ(Screen->FormCount(), 0);
 }
