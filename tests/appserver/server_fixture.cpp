@@ -100,7 +100,13 @@ DispatchPtr Daemon::Connect(net::RemoteOptions options) const {
 }
 
 void Daemon::Kill(int signal) {
-  if (pid_ > 0) kill(pid_, signal);
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  // A stop takes effect later; wait until the process is stopped.
+  if (signal == SIGSTOP) {
+    int status = 0;
+    waitpid(pid_, &status, WUNTRACED);
+  }
 }
 
 int Daemon::Reap() {
