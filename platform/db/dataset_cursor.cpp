@@ -77,14 +77,7 @@ bool TDataSet::RowMatches(const TRow& row, const std::vector<std::pair<TField*, 
 bool TDataSet::Locate(const AnsiString& keyFields, const Variant& keyValues, TLocateOptions options) {
   CheckBrowseMode();
   std::vector<TField*> fields;
-  size_t start = 0;
-  while (start <= keyFields.size()) {
-    size_t end = keyFields.find(';', start);
-    if (end == AnsiString::npos) end = keyFields.size();
-    AnsiString name = rtl::Trim(std::string_view(keyFields).substr(start, end - start));
-    if (!name.empty()) fields.push_back(FieldByName(name));
-    start = end + 1;
-  }
+  for (const AnsiString& name : SplitFieldNames(keyFields)) fields.push_back(FieldByName(name));
   if (fields.empty()) DatabaseError("Locate needs at least one key field", this);
 
   const Variant& kv = keyValues.Deref();

@@ -15,3 +15,16 @@ void DatabaseError(const AnsiString& message, const TComponent* component) {
   if (component && !component->Name().empty()) throw EDatabaseError(component->Name() + ": " + message);
   throw EDatabaseError(message);
 }
+
+std::vector<AnsiString> SplitFieldNames(std::string_view names) {
+  std::vector<AnsiString> out;
+  size_t start = 0;
+  while (start <= names.size()) {
+    size_t end = names.find(';', start);
+    if (end == std::string_view::npos) end = names.size();
+    AnsiString name = rtl::Trim(names.substr(start, end - start));
+    if (!name.empty()) out.push_back(name);
+    start = end + 1;
+  }
+  return out;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/rtl/exceptions.h"
 
@@ -59,3 +60,6 @@ struct TBookmark {
 // Raises EDatabaseError; the message is prefixed with the component's name
 // ("ClientDataSet1: Field 'X' not found") when it has one.
 [[noreturn]] void DatabaseError(const AnsiString& message, const TComponent* component = nullptr);
+
+// The names of a field list "A;B;C", trimmed, empty entries left out.
+std::vector<AnsiString> SplitFieldNames(std::string_view names);
