@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/component_ref.h"
 #include "platform/db/field_values.h"
 #include "platform/db/packet_fields.h"
 #include "platform/db/provider_calls.h"
@@ -13,16 +14,11 @@ TClientDataSet::~TClientDataSet() { indexDefs_->Free(); }
 
 void TClientDataSet::SetProviderName(const AnsiString& name) { providerName_ = name; }
 
-void TClientDataSet::SetRemoteServer(TCustomRemoteServer* server) {
-  if (server == remoteServer_) return;
-  if (remoteServer_) remoteServer_->RemoveFreeNotification(this);
-  remoteServer_ = server;
-  if (server) server->FreeNotification(this);
-}
+void TClientDataSet::SetRemoteServer(TCustomRemoteServer* server) { SetComponentRef(this, remoteServer_, server); }
 
 void TClientDataSet::Notification(TComponent* c, TOperation op) {
   TDataSet::Notification(c, op);
-  if (op == TOperation::opRemove && c == remoteServer_) remoteServer_ = nullptr;
+  ForgetComponentRef(remoteServer_, c, op);
 }
 
 // --- the provider

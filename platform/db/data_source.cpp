@@ -1,15 +1,12 @@
 #include "platform/db/data_source.h"
 
-void TDataSource::SetDataSet(TDataSet* ds) {
-  if (ds == dataSet_) return;
-  if (dataSet_) dataSet_->RemoveFreeNotification(this);
-  dataSet_ = ds;
-  if (ds) ds->FreeNotification(this);
-}
+#include "platform/db/component_ref.h"
+
+void TDataSource::SetDataSet(TDataSet* ds) { SetComponentRef(this, dataSet_, ds); }
 
 void TDataSource::Notification(TComponent* c, TOperation op) {
   TComponent::Notification(c, op);
-  if (op == TOperation::opRemove && c == dataSet_) dataSet_ = nullptr;
+  ForgetComponentRef(dataSet_, c, op);
 }
 
 KV_REGISTER_CLASS(TDataSource) {

@@ -1,5 +1,6 @@
 #include "platform/db/remote_server.h"
 
+#include "platform/db/component_ref.h"
 #include "platform/db/object_broker.h"
 
 void TCustomRemoteServer::BeforeDestruction() {
@@ -40,15 +41,12 @@ Variant TCustomRemoteServer::GetServer() {
 }
 
 void TDispatchConnection::SetObjectBroker(TCustomObjectBroker* broker) {
-  if (broker == objectBroker_) return;
-  if (objectBroker_) objectBroker_->RemoveFreeNotification(this);
-  objectBroker_ = broker;
-  if (broker) broker->FreeNotification(this);
+  SetComponentRef(this, objectBroker_, broker);
 }
 
 void TDispatchConnection::Notification(TComponent* c, TOperation op) {
   TCustomRemoteServer::Notification(c, op);
-  if (op == TOperation::opRemove && c == objectBroker_) objectBroker_ = nullptr;
+  ForgetComponentRef(objectBroker_, c, op);
 }
 
 bool TDispatchConnection::GetConnected() const { return appServer_.IsDispatch() && appServer_.AsDispatch(); }

@@ -7,6 +7,7 @@
 
 #include "platform/automation/ole_objects.h"
 #include "platform/db/client_dataset.h"
+#include "platform/db/object_broker.h"
 #include "platform/db/socket_connection.h"
 #include "platform/net/socket.h"
 #include "platform/rtl/codepage.h"
@@ -241,4 +242,24 @@ TEST_F(Provider, TheConnectionLetsGoOfAHandedInServer) {
 
   midas_->Free();  // the dataset forgets a freed connection
   EXPECT_EQ(data_->RemoteServer(), nullptr);
+}
+
+TEST_F(Provider, AnObjectBrokerNamesTheServer) {
+  Daemon daemon(catalogue_);
+  auto* broker = Create<TSimpleObjectBroker>(form_);
+  midas_->SetAddress("10.255.255.1");  // not used while a broker is set
+  midas_->SetObjectBroker(broker);
+  EXPECT_NE(MessageOf([&] { midas_->Open(); }).find("the object broker knows no server for Tallyqs.Class1"),
+            AnsiString::npos);
+  auto* off = broker->Servers()->AddItem<TServerItem>();
+  off->ComputerName = "10.255.255.2";
+  off->Enabled = false;
+  auto* on = broker->Servers()->AddItem<TServerItem>();
+  on->ComputerName = "127.0.0.1";
+  on->Port = daemon.Port();
+  midas_->Open();
+  EXPECT_TRUE(midas_->Connected());
+  EXPECT_EQ(midas_->AppServer().Call("SQLType").AsInteger(), 0);
+  broker->Free();
+  EXPECT_EQ(midas_->ObjectBroker(), nullptr);
 }
