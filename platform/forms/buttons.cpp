@@ -23,16 +23,31 @@ int GlyphCountOf(const TBitmap& glyph) {
   return n >= 1 && n <= 4 ? n : 0;
 }
 
+void TButtonGlyph::SetGlyph(const TBitmap& g) {
+  glyph = g;
+  if (int n = GlyphCountOf(glyph)) numGlyphs = n;
+}
+
+void TButtonGlyph::SetNumGlyphs(TNumGlyphs n) { numGlyphs = std::clamp(n, 1, 4); }
+
+namespace {
+// The picture's published properties, the same on both buttons.
+template <class C>
+void PublishPicture(TClassBuilder<C>& c) {
+  c.Int("NumGlyphs", &C::NumGlyphs, &C::SetNumGlyphs, 1, "TNumGlyphs");
+  c.Enum("Layout", &C::Layout, &C::SetLayout, LayoutInfo(), blGlyphLeft);
+  c.Int("Margin", &C::Margin, &C::SetMargin, -1);
+  c.Int("Spacing", &C::Spacing, &C::SetSpacing, 4);
+}
+}  // namespace
+
 KV_REGISTER_CLASS(TSpeedButton) {
   c.Str("Caption", &TSpeedButton::Caption, &TSpeedButton::SetCaption);
   c.Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false);
   c.Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0);
   c.Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false);
   c.Bool("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp, false);
-  c.Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1, "TNumGlyphs");
-  c.Enum("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout, LayoutInfo(), blGlyphLeft);
-  c.Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin, -1);
-  c.Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing, 4);
+  PublishPicture(c);
   c.Bool("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent, true);
 }
 
@@ -48,16 +63,6 @@ void TSpeedButton::SetFlat(bool v) {
   Invalidate();
 }
 
-void TSpeedButton::SetGlyph(const TBitmap& glyph) {
-  glyph_ = glyph;
-  if (int n = GlyphCountOf(glyph_)) SetNumGlyphs(n);
-  Invalidate();
-}
-
-void TSpeedButton::SetNumGlyphs(TNumGlyphs n) {
-  numGlyphs_ = std::clamp(n, 1, 4);
-  Invalidate();
-}
 
 void TSpeedButton::SetDown(bool v) {
   if (groupIndex_ == 0) v = false;  // only grouped buttons stay down
@@ -83,24 +88,11 @@ void TSpeedButton::UserClick() {
 
 KV_REGISTER_CLASS(TBitBtn) {
   c.Enum("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, KindInfo(), bkCustom);
-  c.Int("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1, "TNumGlyphs");
-  c.Enum("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout, LayoutInfo(), blGlyphLeft);
-  c.Int("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1);
-  c.Int("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4);
+  PublishPicture(c);
 }
 
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
 
-void TBitBtn::SetGlyph(const TBitmap& glyph) {
-  glyph_ = glyph;
-  if (int n = GlyphCountOf(glyph_)) SetNumGlyphs(n);
-  Invalidate();
-}
-
-void TBitBtn::SetNumGlyphs(TNumGlyphs n) {
-  numGlyphs_ = std::clamp(n, 1, 4);
-  Invalidate();
-}
 
 void TBitBtn::SetKind(TBitBtnKind k) {
   kind_ = k;

@@ -16,6 +16,37 @@ using TNumGlyphs = int;  // 1 .. 4
 // width is a multiple of the height and that is 1 to 4; 0 when it gives none.
 int GlyphCountOf(const TBitmap& glyph);
 
+// The picture of a button: the glyph strip and how it stands beside the caption.
+struct TButtonGlyph {
+  TBitmap glyph;
+  TNumGlyphs numGlyphs = 1;
+  TButtonLayout layout = blGlyphLeft;
+  int margin = -1;
+  int spacing = 4;
+  // A copy of the strip; its shape gives NumGlyphs when it gives one.
+  void SetGlyph(const TBitmap& g);
+  void SetNumGlyphs(TNumGlyphs n);  // kept within 1..4
+};
+
+// The picture's accessors, the same on every button that has one.
+#define KV_BUTTON_GLYPH_ACCESSORS(member)                                       \
+  TBitmap& Glyph() { return member.glyph; }                                     \
+  void SetGlyph(const TBitmap& glyph) {                                         \
+    member.SetGlyph(glyph);                                                     \
+    Invalidate();                                                               \
+  }                                                                             \
+  TNumGlyphs NumGlyphs() const { return member.numGlyphs; }                     \
+  void SetNumGlyphs(TNumGlyphs n) {                                             \
+    member.SetNumGlyphs(n);                                                     \
+    Invalidate();                                                               \
+  }                                                                             \
+  TButtonLayout Layout() const { return member.layout; }                        \
+  void SetLayout(TButtonLayout l) { member.layout = l; }                        \
+  int Margin() const { return member.margin; }                                  \
+  void SetMargin(int v) { member.margin = v; }                                  \
+  int Spacing() const { return member.spacing; }                                \
+  void SetSpacing(int v) { member.spacing = v; }
+
 class TSpeedButton : public TGraphicControl {
   KV_CLASS(TSpeedButton, TGraphicControl)
  public:
@@ -29,16 +60,7 @@ class TSpeedButton : public TGraphicControl {
   void SetDown(bool v);
   bool AllowAllUp() const { return allowAllUp_; }
   void SetAllowAllUp(bool v) { allowAllUp_ = v; }
-  TBitmap& Glyph() { return glyph_; }
-  void SetGlyph(const TBitmap& glyph);
-  TNumGlyphs NumGlyphs() const { return numGlyphs_; }
-  void SetNumGlyphs(TNumGlyphs n);
-  TButtonLayout Layout() const { return layout_; }
-  void SetLayout(TButtonLayout l) { layout_ = l; }
-  int Margin() const { return margin_; }
-  void SetMargin(int v) { margin_ = v; }
-  int Spacing() const { return spacing_; }
-  void SetSpacing(int v) { spacing_ = v; }
+  KV_BUTTON_GLYPH_ACCESSORS(picture_)
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v) { transparent_ = v; }
   // A person's click: a grouped button goes down (or up, with AllowAllUp), then OnClick.
@@ -49,11 +71,7 @@ class TSpeedButton : public TGraphicControl {
   int groupIndex_ = 0;
   bool down_ = false;
   bool allowAllUp_ = false;
-  TBitmap glyph_;
-  TNumGlyphs numGlyphs_ = 1;
-  TButtonLayout layout_ = blGlyphLeft;
-  int margin_ = -1;
-  int spacing_ = 4;
+  TButtonGlyph picture_;
   bool transparent_ = true;
 };
 
@@ -65,23 +83,10 @@ class TBitBtn : public TButton {
   // Default/Cancel as the runtime's standard buttons have them.
   TBitBtnKind Kind() const { return kind_; }
   void SetKind(TBitBtnKind k);
-  TBitmap& Glyph() { return glyph_; }
-  void SetGlyph(const TBitmap& glyph);
-  TNumGlyphs NumGlyphs() const { return numGlyphs_; }
-  void SetNumGlyphs(TNumGlyphs n);
-  TButtonLayout Layout() const { return layout_; }
-  void SetLayout(TButtonLayout l) { layout_ = l; }
-  int Margin() const { return margin_; }
-  void SetMargin(int v) { margin_ = v; }
-  int Spacing() const { return spacing_; }
-  void SetSpacing(int v) { spacing_ = v; }
+  KV_BUTTON_GLYPH_ACCESSORS(picture_)
   void Click() override;
 
  private:
   TBitBtnKind kind_ = bkCustom;
-  TBitmap glyph_;
-  TNumGlyphs numGlyphs_ = 1;
-  TButtonLayout layout_ = blGlyphLeft;
-  int margin_ = -1;
-  int spacing_ = 4;
+  TButtonGlyph picture_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/component_refs.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/publish.h"
 
@@ -13,10 +14,6 @@ const TEnumInfo& TabPositionInfo() {
 }
 const TEnumInfo& TabStyleInfo() {
   static const TEnumInfo info{"TTabStyle", {"tsTabs", "tsButtons", "tsFlatButtons"}};
-  return info;
-}
-const TEnumInfo& AlignmentInfo() {
-  static const TEnumInfo info{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
   return info;
 }
 const TEnumInfo& ViewStyleInfo() {
@@ -242,16 +239,13 @@ bool TPageControl::CanChange() {
 
 void TPageControl::Change() { OnChange.Fire(this); }
 
-void TPageControl::SetImages(TImageList* images) {
-  images_ = images;
-  if (images) images->FreeNotification(this);
-}
+void TPageControl::SetImages(TImageList* images) { SetComponentRef(this, images_, images); }
 
 void TPageControl::Notification(TComponent* c, TOperation op) {
   TWinControl::Notification(c, op);
   if (op == TOperation::opRemove) {
-    if (c == images_) images_ = nullptr;
-    if (c == activePage_) activePage_ = nullptr;
+    ForgetComponentRef(images_, c);
+    ForgetComponentRef(activePage_, c);
   }
 }
 
@@ -491,25 +485,16 @@ void TCustomListView::ItemSelected(TListItem* item, bool selected) {
   OnChange.Fire(this, item, ctState);
 }
 
-void TCustomListView::SetLargeImages(TImageList* l) {
-  largeImages_ = l;
-  if (l) l->FreeNotification(this);
-}
-void TCustomListView::SetSmallImages(TImageList* l) {
-  smallImages_ = l;
-  if (l) l->FreeNotification(this);
-}
-void TCustomListView::SetStateImages(TImageList* l) {
-  stateImages_ = l;
-  if (l) l->FreeNotification(this);
-}
+void TCustomListView::SetLargeImages(TImageList* l) { SetComponentRef(this, largeImages_, l); }
+void TCustomListView::SetSmallImages(TImageList* l) { SetComponentRef(this, smallImages_, l); }
+void TCustomListView::SetStateImages(TImageList* l) { SetComponentRef(this, stateImages_, l); }
 
 void TCustomListView::Notification(TComponent* c, TOperation op) {
   TWinControl::Notification(c, op);
   if (op != TOperation::opRemove) return;
-  if (c == largeImages_) largeImages_ = nullptr;
-  if (c == smallImages_) smallImages_ = nullptr;
-  if (c == stateImages_) stateImages_ = nullptr;
+  ForgetComponentRef(largeImages_, c);
+  ForgetComponentRef(smallImages_, c);
+  ForgetComponentRef(stateImages_, c);
 }
 
 bool TCustomListView::EditCaption(TListItem* item, const AnsiString& text) {
@@ -571,14 +556,11 @@ void TToolButton::SetStyle(TToolButtonStyle s) {
   Changed("Style");
 }
 
-void TToolButton::SetDropdownMenu(TPopupMenu* m) {
-  dropdownMenu_ = m;
-  if (m) m->FreeNotification(this);
-}
+void TToolButton::SetDropdownMenu(TPopupMenu* m) { SetComponentRef(this, dropdownMenu_, m); }
 
 void TToolButton::Notification(TComponent* c, TOperation op) {
   TGraphicControl::Notification(c, op);
-  if (op == TOperation::opRemove && c == dropdownMenu_) dropdownMenu_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(dropdownMenu_, c);
 }
 
 void TToolButton::SetDown(bool v) {
@@ -643,18 +625,9 @@ void TToolBar::SetFlat(bool v) {
   Changed("Flat");
 }
 
-void TToolBar::SetImages(TImageList* l) {
-  images_ = l;
-  if (l) l->FreeNotification(this);
-}
-void TToolBar::SetHotImages(TImageList* l) {
-  hotImages_ = l;
-  if (l) l->FreeNotification(this);
-}
-void TToolBar::SetDisabledImages(TImageList* l) {
-  disabledImages_ = l;
-  if (l) l->FreeNotification(this);
-}
+void TToolBar::SetImages(TImageList* l) { SetComponentRef(this, images_, l); }
+void TToolBar::SetHotImages(TImageList* l) { SetComponentRef(this, hotImages_, l); }
+void TToolBar::SetDisabledImages(TImageList* l) { SetComponentRef(this, disabledImages_, l); }
 
 void TToolBar::SetButtonWidth(int v) {
   buttonWidth_ = v;
@@ -669,9 +642,9 @@ void TToolBar::SetButtonHeight(int v) {
 void TToolBar::Notification(TComponent* c, TOperation op) {
   TWinControl::Notification(c, op);
   if (op != TOperation::opRemove) return;
-  if (c == images_) images_ = nullptr;
-  if (c == hotImages_) hotImages_ = nullptr;
-  if (c == disabledImages_) disabledImages_ = nullptr;
+  ForgetComponentRef(images_, c);
+  ForgetComponentRef(hotImages_, c);
+  ForgetComponentRef(disabledImages_, c);
 }
 
 int TToolBar::ButtonCount() const {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/forms/application.h"
+#include "platform/forms/component_refs.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/publish.h"
 #include "platform/forms/widgetset.h"
@@ -37,6 +38,19 @@ const bool kCursorIdents = [] {
 int LoWordSigned(LPARAM v) { return static_cast<int16_t>(v & 0xFFFF); }
 int HiWordSigned(LPARAM v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 }  // namespace
+
+const TEnumInfo& AlignmentInfo() {
+  static const TEnumInfo info{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
+  return info;
+}
+const TEnumInfo& LeftRightInfo() {
+  static const TEnumInfo info{"TLeftRight", {"taLeftJustify", "taRightJustify"}};
+  return info;
+}
+const TEnumInfo& ControlBorderStyleInfo() {
+  static const TEnumInfo info{"TBorderStyle", {"bsNone", "bsSingle"}};
+  return info;
+}
 
 KV_REGISTER_CLASS(TControl) {
   c.Int("Left", &TControl::Left, &TControl::SetLeft);
@@ -122,7 +136,7 @@ void TControl::Loaded() { TComponent::Loaded(); }
 
 void TControl::Notification(TComponent* c, TOperation op) {
   TComponent::Notification(c, op);
-  if (op == TOperation::opRemove && c == popupMenu_) popupMenu_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(popupMenu_, c);
 }
 
 TComponent* TControl::GetParentComponent() const { return parent_; }
@@ -312,8 +326,7 @@ void TControl::SetCursor(TCursor c) {
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (menu == popupMenu_) return;
-  popupMenu_ = menu;
-  if (menu) menu->FreeNotification(this);
+  SetComponentRef(this, popupMenu_, menu);
   Changed("PopupMenu");
 }
 

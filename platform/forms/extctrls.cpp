@@ -10,14 +10,6 @@ const TEnumInfo& BevelInfo() {
   static const TEnumInfo info{"TPanelBevel", {"bvNone", "bvLowered", "bvRaised", "bvSpace"}};
   return info;
 }
-const TEnumInfo& AlignmentInfo() {
-  static const TEnumInfo info{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
-  return info;
-}
-const TEnumInfo& BorderStyleInfo() {
-  static const TEnumInfo info{"TBorderStyle", {"bsNone", "bsSingle"}};
-  return info;
-}
 const TEnumInfo& ResizeStyleInfo() {
   static const TEnumInfo info{"TResizeStyle", {"rsNone", "rsLine", "rsUpdate", "rsPattern"}};
   return info;
@@ -34,7 +26,7 @@ KV_REGISTER_CLASS(TPanel) {
   c.Enum("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, BevelInfo(), bvRaised);
   c.Int("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1, "TBevelWidth");
   c.Int("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, 0, "TBorderWidth");
-  c.Enum("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, BorderStyleInfo(), bsNone);
+  c.Enum("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, ControlBorderStyleInfo(), bsNone);
   c.Bool("FullRepaint", &TPanel::FullRepaint, &TPanel::SetFullRepaint, true);
   PublishEvent(c, "OnResize", &TControl::OnResize);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/classes/typeinfo.h"
+#include "platform/forms/component_refs.h"
 
 KV_REGISTER_CLASS(TImageList) {
   c.Int("Width", &TImageList::Width, &TImageList::SetWidth, 16);
@@ -141,14 +142,11 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(::Create<TMenuItem>(
 
 TMenu::~TMenu() { items_->Free(); }
 
-void TMenu::SetImages(TImageList* images) {
-  images_ = images;
-  if (images) images->FreeNotification(this);
-}
+void TMenu::SetImages(TImageList* images) { SetComponentRef(this, images_, images); }
 
 void TMenu::Notification(TComponent* c, TOperation op) {
   TComponent::Notification(c, op);
-  if (op == TOperation::opRemove && c == images_) images_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(images_, c);
 }
 
 std::vector<TComponent*> TMenu::GetChildren(TComponent* root) const { return items_->GetChildren(root); }
@@ -167,12 +165,9 @@ void TPopupMenu::Popup(int x, int y) {
   OnPopup.Fire(this);
 }
 
-void TPopupMenu::SetPopupComponent(TComponent* c) {
-  popupComponent_ = c;
-  if (c) c->FreeNotification(this);
-}
+void TPopupMenu::SetPopupComponent(TComponent* c) { SetComponentRef(this, popupComponent_, c); }
 
 void TPopupMenu::Notification(TComponent* c, TOperation op) {
   TMenu::Notification(c, op);
-  if (op == TOperation::opRemove && c == popupComponent_) popupComponent_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(popupComponent_, c);
 }

@@ -10,3 +10,8 @@ TPropInfo& PublishEvent(TClassBuilder<C>& c, const char* name, ::Event<Sig> B::*
                         const char* typeName = "TNotifyEvent") {
   return c.template Event<Sig>(name, static_cast<::Event<Sig> C::*>(field), typeName);
 }
+
+// Enumerations that several controls publish.
+const TEnumInfo& AlignmentInfo();           // TAlignment
+const TEnumInfo& LeftRightInfo();           // TLeftRight
+const TEnumInfo& ControlBorderStyleInfo();  // TBorderStyle: bsNone, bsSingle

@@ -2,28 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/forms/component_refs.h"
 #include "platform/forms/publish.h"
 
 namespace {
 // Enumeration tables are built on first use: class tables of other files may need them during static initialisation.
-const TEnumInfo& AlignmentInfo() {
-  static const TEnumInfo info{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
-  return info;
-}
-const TEnumInfo& LeftRightInfo() {
-  static const TEnumInfo info{"TLeftRight", {"taLeftJustify", "taRightJustify"}};
-  return info;
-}
 const TEnumInfo& LayoutInfo() {
   static const TEnumInfo info{"TTextLayout", {"tlTop", "tlCenter", "tlBottom"}};
   return info;
 }
 const TEnumInfo& CharCaseInfo() {
   static const TEnumInfo info{"TEditCharCase", {"ecNormal", "ecUpperCase", "ecLowerCase"}};
-  return info;
-}
-const TEnumInfo& BorderStyleInfo() {
-  static const TEnumInfo info{"TBorderStyle", {"bsNone", "bsSingle"}};
   return info;
 }
 const TEnumInfo& ScrollStyleInfo() {
@@ -105,14 +94,11 @@ void TCustomLabel::SetWordWrap(bool v) {
   AdjustBounds();
 }
 
-void TCustomLabel::SetFocusControl(TWinControl* c) {
-  focusControl_ = c;
-  if (c) c->FreeNotification(this);
-}
+void TCustomLabel::SetFocusControl(TWinControl* c) { SetComponentRef(this, focusControl_, c); }
 
 void TCustomLabel::Notification(TComponent* c, TOperation op) {
   TGraphicControl::Notification(c, op);
-  if (op == TOperation::opRemove && c == focusControl_) focusControl_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(focusControl_, c);
 }
 
 void TCustomLabel::Loaded() {
@@ -159,7 +145,7 @@ KV_REGISTER_CLASS(TEdit) {
   c.Bool("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect, true);
   c.Bool("AutoSize", &TEdit::AutoSize, &TEdit::SetAutoSize, true);
   c.Bool("HideSelection", &TEdit::HideSelection, &TEdit::SetHideSelection, true);
-  c.Enum("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle, BorderStyleInfo(), bsSingle);
+  c.Enum("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle, ControlBorderStyleInfo(), bsSingle);
   c.Str("ImeName", &TEdit::ImeName, &TEdit::SetImeName);
   PublishEvent(c, "OnChange", &TEdit::OnChange);
 }
@@ -268,7 +254,7 @@ void TCustomEdit::DefaultKeyDown(Word& key, TShiftState shift) {
 void TCustomEdit::WndProc(TMessage& m) {
   if (m.Msg == CM_TEXTCHANGED) {
     TWinControl::WndProc(m);
-    Change();
+    if (!Loading()) Change();  // a form resource's text is no change
     return;
   }
   TWinControl::WndProc(m);
@@ -286,7 +272,7 @@ KV_REGISTER_CLASS(TMemo) {
   c.Bool("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns, true);
   c.Bool("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs, false);
   c.Bool("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap, true);
-  c.Enum("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle, BorderStyleInfo(), bsSingle);
+  c.Enum("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle, ControlBorderStyleInfo(), bsSingle);
   c.Str("ImeName", &TMemo::ImeName, &TMemo::SetImeName);
   PublishEvent(c, "OnChange", &TMemo::OnChange);
 }

@@ -9,21 +9,6 @@
 #include "platform/forms/spin.h"
 #include "platform/forms/widgetset.h"
 
-namespace {
-template <class T>
-T* Add(TCustomForm* form, TWinControl* parent, const char* name) {
-  auto* c = Create<T>(form);
-  c->SetName(name);
-  if constexpr (std::is_base_of_v<TControl, T>) c->SetParent(parent);
-  return c;
-}
-
-struct TCounter {
-  int clicks = 0, changes = 0;
-  void Click(TObject*) { ++clicks; }
-  void Change(TObject*) { ++changes; }
-};
-}  // namespace
 
 TEST(FormsControls, EveryControlClassIsRegisteredForFormResources) {
   for (const char* name :

@@ -19,14 +19,6 @@ class TFocusForm : public TForm {
   }
 };
 
-template <class T>
-T* Add(TCustomForm* form, TWinControl* parent, const char* name) {
-  auto* c = Create<T>(form);
-  c->SetName(name);
-  c->SetParent(parent);
-  return c;
-}
-
 struct TExitLog {
   TCallLog* log;
   TCustomForm* form;
@@ -118,11 +110,8 @@ TEST_F(FormsTest, AnExitHandlerThatTakesTheFocusBackWins) {
   EXPECT_EQ(f.form->ActiveControl(), f.e1);
   EXPECT_TRUE(f.e1->Focused());
   // A click on the button while the check fails is dropped with the focus.
-  int clicks = 0;
-  struct TCounter {
-    int* n;
-    void Click(TObject*) { ++*n; }
-  } counter{&clicks};
+  TCounter counter;
+  const int& clicks = counter.clicks;
   f.ok->OnClick = TNotifyEvent::Of<&TCounter::Click>(&counter);
   check.exits = 0;
   ClickControl(f.ok);
@@ -206,11 +195,8 @@ TEST_F(FormsTest, EnterMovesOnThroughTheNextControlMessageAndPressesTheDefaultBu
 
   // Without the form's handler, Enter goes to the default button.
   f.form->OnKeyPress.Clear();
-  int clicks = 0;
-  struct TCounter {
-    int* n;
-    void Click(TObject*) { ++*n; }
-  } counter{&clicks};
+  TCounter counter;
+  const int& clicks = counter.clicks;
   f.ok->OnClick = TNotifyEvent::Of<&TCounter::Click>(&counter);
   f.ok->SetDefault(true);
   PressKey(f.e2, VK_RETURN);

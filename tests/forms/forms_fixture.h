@@ -6,6 +6,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/scripted_driver.h"
+#include "platform/forms/menus.h"
 
 class FormsTest : public ::testing::Test {
  protected:
@@ -33,3 +34,19 @@ struct TCallLog {
     return out;
   }
 };
+
+// Counts clicks and changes of the controls a test watches.
+struct TCounter {
+  int clicks = 0, changes = 0;
+  void Click(TObject*) { ++clicks; }
+  void Change(TObject*) { ++changes; }
+};
+
+// A component of the form, named, on `parent` when it is a control.
+template <class T>
+T* Add(TCustomForm* form, TWinControl* parent, const char* name) {
+  auto* c = Create<T>(form);
+  c->SetName(name);
+  if constexpr (std::is_base_of_v<TControl, T>) c->SetParent(parent);
+  return c;
+}
