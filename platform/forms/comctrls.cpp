@@ -150,6 +150,7 @@ void TPageControl::BeforeDestruction() {
 void TPageControl::InsertPage(TTabSheet* page) {
   if (std::find(pages_.begin(), pages_.end(), page) == pages_.end()) pages_.push_back(page);
   page->pageControl_ = this;
+  Realign();
   Changed("Pages");
 }
 
@@ -250,6 +251,11 @@ void TPageControl::Notification(TComponent* c, TOperation op) {
 }
 
 void TPageControl::Loaded() { TWinControl::Loaded(); }
+
+void TPageControl::AlignControls(TRect& rect) {
+  for (TTabSheet* p : pages_) p->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+  TWinControl::AlignControls(rect);
+}
 
 TRect TPageControl::TabRect(int tabIndex) const {
   int h = tabHeight_ > 0 ? tabHeight_ : 20;

@@ -117,6 +117,8 @@ class TPageControl : public TWinControl {
  protected:
   void Notification(TComponent* c, TOperation op) override;
   void Loaded() override;
+  // Every page takes the whole page area, shown or not.
+  void AlignControls(TRect& rect) override;
 
  private:
   friend class TTabSheet;

@@ -61,7 +61,7 @@ KV_REGISTER_CLASS(TControl) {
   c.Bool("Visible", &TControl::Visible, &TControl::SetVisible, true);
   c.Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
   c.Str("Hint", &TControl::Hint, &TControl::SetHint);
-  c.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false);
   c.Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true);
   c.Object<TFont>("Font", [](TControl* ctl) { return ctl->Font(); });
   c.Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);

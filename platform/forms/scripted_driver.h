@@ -8,7 +8,8 @@
 // A form rule attaches when a form of that name or class is shown and runs one
 // step per idle turn: of the form's modal loop, or of the application's loop
 // (HandleMessage, Run) for a form shown modelessly. A rule runs once unless
-// EveryTime() is given. Dialog answers are taken in order (AnswerNextDialog),
+// EveryTime() is given; several rules for one form apply at its successive
+// showings, in the order given. Dialog answers are taken in order (AnswerNextDialog),
 // then by text (AnswerDialogs); a dialog nobody scripted gets the default
 // policy. Every step and answer goes into the record.
 //
