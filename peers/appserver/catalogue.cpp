@@ -20,12 +20,26 @@ std::optional<TLogin> TCatalogue::FindLogin(const AnsiString& userId, const Ansi
   const auto& row = r.rows[0];
   TLogin login{VarToStr(row[0]), VarToStr(row[1]), VarToStr(row[2]), VarToStr(row[3]),
                VarToStr(row[4]), VarToStr(row[5]), {}, row[7].IsNull() ? 936 : row[7].AsInteger()};
-  // The file is named in the catalogue; it must lie beside it, nowhere else.
-  std::filesystem::path file(VarToStr(row[6]));
-  if (file.empty() || file.has_parent_path() || file.filename() == ".." || file.filename() == ".")
-    throw EDatabaseError("Company " + login.companyId + " names no valid database file");
-  login.companyFile = (std::filesystem::path(folder_) / file).string();
+  login.companyFile = CompanyFile(login.companyId, VarToStr(row[6]));
   return login;
+}
+
+std::optional<TCompanyDatabase> TCatalogue::FindDatabase(const AnsiString& dbName) {
+  TSqlResult r = Query(*db_, "SELECT COMPANY, DBNAME, DBFILE, CODEPAGE FROM KV_COMPANY WHERE DBNAME = ? COLLATE NOCASE",
+                       {Variant(dbName)});
+  if (r.rows.empty()) return std::nullopt;
+  const auto& row = r.rows[0];
+  TCompanyDatabase db{VarToStr(row[0]), VarToStr(row[1]), {}, row[3].IsNull() ? 936 : row[3].AsInteger()};
+  db.file = CompanyFile(db.companyId, VarToStr(row[2]));
+  return db;
+}
+
+// The file is named in the catalogue; it must lie beside it, nowhere else.
+std::string TCatalogue::CompanyFile(const AnsiString& companyId, const AnsiString& name) const {
+  std::filesystem::path file(name);
+  if (file.empty() || file.has_parent_path() || file.filename() == ".." || file.filename() == ".")
+    throw EDatabaseError("Company " + companyId + " names no valid database file");
+  return (std::filesystem::path(folder_) / file).string();
 }
 
 TProgramRights TCatalogue::Rights(const AnsiString& companyId, const AnsiString& userId, const AnsiString& programId) {

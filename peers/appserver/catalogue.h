@@ -19,6 +19,13 @@ struct TLogin {
   int codePage = 936;       // the company database's code page
 };
 
+// A company database as the catalogue names it.
+struct TCompanyDatabase {
+  AnsiString companyId, dbName;
+  std::string file;     // full path of the company database
+  int codePage = 936;   // the company database's code page
+};
+
 struct TProgramRights {
   bool found = false;        // a rights row exists for the user and program
   AnsiString rightsText;     // one "Y"/"N" per right
@@ -32,11 +39,15 @@ class TCatalogue {
 
   // The login of a known user in a company the user may work in; nothing otherwise.
   std::optional<TLogin> FindLogin(const AnsiString& userId, const AnsiString& companyId);
+  // The company whose database has this name (ignoring case); nothing when none has.
+  std::optional<TCompanyDatabase> FindDatabase(const AnsiString& dbName);
   TProgramRights Rights(const AnsiString& companyId, const AnsiString& userId, const AnsiString& programId);
   // The per-table rights: "TABLE condition" texts in their order.
   std::vector<AnsiString> TableRights(const AnsiString& companyId, const AnsiString& userId);
 
  private:
+  std::string CompanyFile(const AnsiString& companyId, const AnsiString& file) const;
+
   std::string folder_;
   std::unique_ptr<ISqlBackend> db_;
 };

@@ -1,4 +1,4 @@
-// The manager's tables: message texts by code and the companies' system
+// The manager's own tables: message texts by code and the companies' system
 // options, read from UTF-8 data files and kept in the database code page.
 #pragma once
 
@@ -10,9 +10,22 @@
 
 namespace manager {
 
+struct TextLess {
+  bool operator()(const AnsiString& a, const AnsiString& b) const { return rtl::CompareText(a, b) < 0; }
+};
+
+using OptionList = std::vector<std::pair<AnsiString, AnsiString>>;  // name -> value (GB2312), in file order
+
 struct ManagerData {
-  std::map<AnsiString, AnsiString> messages;               // "E;000006" -> text (GB2312)
-  std::vector<std::pair<AnsiString, AnsiString>> options;  // name -> value (GB2312), in file order
+  std::map<AnsiString, AnsiString> messages;           // "E;000006" -> text (GB2312)
+  OptionList defaults;                                 // the options every company has
+  std::map<AnsiString, OptionList, TextLess> companies;  // a company's own options
+
+  // The text of a message; nullptr when the table has none. A number made of
+  // digits is read with six digits, so "1" finds "000001".
+  const AnsiString* Message(const AnsiString& type, const AnsiString& number) const;
+  // The default options with the company's own ones put over them.
+  OptionList OptionsOf(const AnsiString& company) const;
 };
 
 // Reads <folder>/messages.txt and <folder>/sysoptions.txt; missing files give empty tables.
@@ -20,5 +33,8 @@ ManagerData LoadManagerData(const std::string& folder);
 
 // The folder of the data files: KV_MANAGER_DATA, else "manager" beside this library.
 std::string DefaultDataFolder();
+// The server catalogue whose company databases the manager reads: TALLYQS_DATABASE
+// (the application server's own setting), else tallyqs/system.db beside this library.
+std::string DefaultCatalogPath();
 
 }  // namespace manager

@@ -33,8 +33,8 @@ TEST_F(OleObjects, RegisteredLibraryMakesTheManager) {
   Variant m = CreateOleObject("PelmarWorkCenter.Manager");
   EXPECT_EQ(m.Call("VersionType").AsInteger(), 1);
   Variant text = m.Call("GetMessage", {"E", "000006"});
-  EXPECT_EQ(text.VarType(), varOleStr);
-  EXPECT_NE(rtl::WideToUtf8(text.AsWideString()).find("应用服务器"), std::string::npos);
+  EXPECT_EQ(text.VarType(), varString);  // in the database code page, as the server's texts
+  EXPECT_NE(text.AsString().find(GB("应用服务器")), std::string::npos);
   Variant counter = m.Call("Com_Counter");
   Variant company = "QVTest60";
   Variant options = counter.Call("GetSysInfo", {Variant::ByRef(company)});

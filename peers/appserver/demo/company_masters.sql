@@ -1,8 +1,9 @@
--- Master rows every demo company shares: program, voucher types, footers and sign-offs,
--- assets, departments, employees, customers and users. Texts are UTF-8 here and GB2312
--- in the database.
+-- Master rows every demo company shares: the program (BZNMT, and GRVMB of the host), voucher
+-- types, footers and sign-offs, assets, departments, employees, customers and users. Texts are
+-- UTF-8 here and GB2312 in the database.
 
 INSERT INTO BZNMT (CREATOR, USR_GROUP, CREATE_DATE, FLAG, MT001, MT002, MT003, MT004, MT005, MT006, MT007) VALUES ('796', 'ADMIN', '20240101', '1', 'FXMR19', '资产处分单打印', 'F01', 'Y', 'S01', 'Y', '');
+INSERT INTO GRVMB (CREATOR, USR_GROUP, CREATE_DATE, FLAG, MB001, MB002, MB003, MB004, MB005, MB006, MB007, MB008) VALUES ('796', 'ADMIN', '20240101', '1', 'FXMR19', '资产处分单打印', 'FXM', 'R', 'Y', '12190000', '890830-1.4.1.0', 'Asset Disposal Voucher Printing');
 INSERT INTO BZNMQ (CREATOR, USR_GROUP, CREATE_DATE, FLAG, MQ001, MQ002, MQ003, MQ004, MQ005, MQ006, MQ007, MQ008, MQ009, MQ010, MQ011, MQ012, MQ013) VALUES ('796', 'ADMIN', '20240101', '1', 'C401', '资产出售', 'C4', 'F01', 'N', 'S01', 'Y', 'N', 'N', '', 'Y', '固定资产出售单', 'Y');
 INSERT INTO BZNMQ (CREATOR, USR_GROUP, CREATE_DATE, FLAG, MQ001, MQ002, MQ003, MQ004, MQ005, MQ006, MQ007, MQ008, MQ009, MQ010, MQ011, MQ012, MQ013) VALUES ('796', 'ADMIN', '20240101', '1', 'C402', '资产报废', 'C4', '', '', 'SANCTR', 'N', 'N', 'N', '', 'N', '固定资产报废单', 'N');
 INSERT INTO BZNMQ (CREATOR, USR_GROUP, CREATE_DATE, FLAG, MQ001, MQ002, MQ003, MQ004, MQ005, MQ006, MQ007, MQ008, MQ009, MQ010, MQ011, MQ012, MQ013) VALUES ('796', 'ADMIN', '20240101', '1', 'C403', '资产处分', 'C4', 'F02', 'Y', 'S02', 'N', 'Y', 'Y', '', 'Y', '固定资产处分单', 'Y');

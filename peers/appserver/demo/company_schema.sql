@@ -64,7 +64,8 @@ CREATE TABLE FXMTD (
 );
 
 -- Voucher types. The manager's queries read them as rows; "38" and "08"
--- answer MQ001, MQ004, MQ005, MQ006, MQ007, MQ002, MQ003, MQ008 ... MQ013.
+-- answer MQ002, MQ004, MQ005, MQ006, MQ007, MQ001, MQ003, MQ008 ... MQ013
+-- (docs/manager.md).
 CREATE TABLE BZNMQ (
   COMPANY VARCHAR(20), CREATOR VARCHAR(20), USR_GROUP VARCHAR(20), CREATE_DATE VARCHAR(8), FLAG VARCHAR(1),
   MQ001 VARCHAR(4) NOT NULL PRIMARY KEY,  -- voucher type
@@ -92,6 +93,19 @@ CREATE TABLE BZNMT (
   MT005 VARCHAR(6),               -- sign-off id
   MT006 VARCHAR(1),               -- sign-off editable
   MT007 VARCHAR(20)               -- default format
+);
+
+-- The host's program master (the manager's "GRVMB" "01").
+CREATE TABLE GRVMB (
+  COMPANY VARCHAR(20), CREATOR VARCHAR(20), USR_GROUP VARCHAR(20), CREATE_DATE VARCHAR(8), FLAG VARCHAR(1),
+  MB001 VARCHAR(10) NOT NULL PRIMARY KEY,  -- program ID
+  MB002 VARCHAR(40),              -- program name
+  MB003 VARCHAR(3),               -- module code
+  MB004 VARCHAR(1),               -- program kind (R report)
+  MB005 VARCHAR(1),               -- write the alert log (Y/N)
+  MB006 VARCHAR(8),               -- help ID
+  MB007 VARCHAR(20),              -- version
+  MB008 VARCHAR(60)               -- English name
 );
 
 -- Footer (kind 1) and sign-off (kind 2) blocks of three lines.
