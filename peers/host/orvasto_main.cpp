@@ -116,23 +116,26 @@ int Run(const HostOptions& o) {
   for (size_t i = 0; i < o.params.size(); ++i)
     params[static_cast<int>(i)] = i == 3 ? Variant(std::atoi(o.params[i].c_str()))
                                          : Variant(rtl::FromUtf8(o.params[i], rtl::SystemCodePage()));
-  std::cout << "OpenForm -> " << c->OpenForm(params) << std::endl;
+  int32_t opened = c->OpenForm(params);
+  std::cout << "OpenForm -> " << opened << std::endl;
   Application->ProcessMessages();
   if (!session.controller) return 0;
   std::cout << "GetVersion -> " << rtl::WideToUtf8(c->GetVersion()) << std::endl;
 
   if (o.presetMode) {
     Variant preset = Variant::ArrayOf({0, Variant::ArrayOf({*o.presetMode, Variant::Null()})});
-    std::cout << "ApplyPreset -> " << c->ApplyPreset(preset) << std::endl;
+    int32_t applied = c->ApplyPreset(preset);
+    std::cout << "ApplyPreset -> " << applied << std::endl;
   }
   if (o.command) {
-    std::cout << "ExecuteCommand " << *o.command << " -> " << c->ExecuteCommand(*o.command, CommandParams(o.commandArgs))
-              << std::endl;
+    int32_t done = c->ExecuteCommand(*o.command, CommandParams(o.commandArgs));
+    std::cout << "ExecuteCommand " << *o.command << " -> " << done << std::endl;
     Application->ProcessMessages();
   }
   if (session.controller && !c->FormFreed()) {
     if (o.modal) {
-      std::cout << "ShowFormModal -> " << c->ShowFormModal().AsInteger() << std::endl;
+      Variant modal = c->ShowFormModal();
+      std::cout << "ShowFormModal -> " << modal.AsInteger() << std::endl;
     } else {
       c->SetFormVisible(-1);
       std::cout << "GetFormVisible -> " << c->GetFormVisible() << std::endl;

@@ -1,0 +1,3 @@
+inherited frmFxmr19: TfrmFxmr19
+  Caption = 'frmFxmr19'
+end

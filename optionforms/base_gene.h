@@ -1,0 +1,239 @@
+// TfrmBaseGene: the base of every option form, the form on which the user
+// enters the query conditions of a report program before printing or
+// previewing it. Its virtual operations are the template hooks the voucher
+// layers override; most bodies are the procedures of base_gene_u.h.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/comctrls.h"
+#include "platform/forms/extctrls.h"
+#include "platform/forms/imglist.h"
+#include "platform/forms/mask.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/stdctrls.h"
+#include "platform/rtl/stringlist.h"
+#include "ui/kv_form.h"
+
+class TSocketConnection;
+class TSimpleObjectBroker;
+class TwwClientDataSet;
+class TExtPageControl;
+class TDBLabel;
+class TF2Button;
+
+// The value of WM_OPENWIN: a lookup window is wanted for the control in LParam.
+constexpr uint32_t WM_OPENWIN = WM_USER + 10;
+// The virtual-key code of F2, the lookup key.
+constexpr Word kLookupKey = 113;
+
+class TfrmBaseGene : public TKVForm {
+  KV_CLASS(TfrmBaseGene, TKVForm)
+ public:
+  explicit TfrmBaseGene(TComponent* owner);
+  void AfterConstruction() override;
+
+  // Components of the form resource.
+  TPanel* pnlCondition = nullptr;
+  TLabel* lblCondition = nullptr;
+  TToolBar* ToolBar1 = nullptr;
+  TToolButton* btnInsert = nullptr;
+  TToolButton* btnOpen = nullptr;
+  TToolButton* btnDelete = nullptr;
+  TToolButton* ToolButton1 = nullptr;
+  TListView* lstCondition = nullptr;
+  TSplitter* Splitter1 = nullptr;
+  TExtPageControl* pgOption = nullptr;
+  TTabSheet* tsOption1 = nullptr;
+  TTabSheet* tsOption2 = nullptr;
+  TDBLabel* lblToday = nullptr;
+  TMaskEdit* edPrintDate = nullptr;
+  TF2Button* btnPrintDate = nullptr;
+  TPanel* Panel1 = nullptr;
+  TButton* btnOk = nullptr;
+  TButton* btnCancel = nullptr;
+  TSocketConnection* MainMidas = nullptr;
+  TSimpleObjectBroker* ObjBroker = nullptr;
+  TPopupMenu* muOperation = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* N3 = nullptr;
+  TPopupMenu* mnList = nullptr;
+  TMenuItem* N7 = nullptr;
+  TMenuItem* N8 = nullptr;
+  TMenuItem* N9 = nullptr;
+  TMenuItem* N10 = nullptr;
+  TwwClientDataSet* ClientDataSet1 = nullptr;
+  TImageList* ImageList1 = nullptr;
+  TImageList* ImageList2 = nullptr;
+
+  // Fields, in declared order.
+  Variant Manager;
+  Variant ComF2Window;
+  Variant ComValidator;
+  Variant ComCounter;
+  int DateStyle = 0;
+  AnsiString DateSep;
+  uint8_t ServiceFlags = 0;
+  AnsiString UserID;
+  AnsiString RightsElement2;
+  AnsiString UserGroup;
+  AnsiString CompanyID;
+  AnsiString SysTitle;
+  AnsiString DBName;
+  AnsiString VersionText;
+  TStringList* SysParams = nullptr;
+  AnsiString ServerProgID;
+  int EnvCount = 0;
+  AnsiString ProgramTitle;
+  int ConditionCount = 0;
+  AnsiString ProgramID;
+  AnsiString ProgramName;
+  std::vector<TControl*>* PageEndControls = nullptr;
+  AnsiString ProgramKind;
+  int BaseConditionCount = 0;
+  Variant RunArrays;
+  AnsiString MsgCodes;
+  AnsiString MsgTexts;
+  Variant Preset;
+  bool PresetByName = false;
+  bool PresetAutoRun = false;
+  HWND HostWindow = 0;
+  TStringList* SavedColors = nullptr;
+  AnsiString DateFields;
+  AnsiString YearMonthFields;
+  TStringList* SavedDateHandlers = nullptr;
+  TNotifyEvent OnDateFieldEnter;
+  TNotifyEvent OnDateFieldExit;
+  TStringList* SavedButtonHandlers = nullptr;
+  TNotifyEvent OnRequiredExit;
+  bool CheckFailed = false;
+  bool CostRight = false;
+  bool ExtraRight = false;
+  AnsiString RightsText;
+  TWinControl* LastFocused = nullptr;
+  bool QuietMessages = false;
+  Variant ReturnData;
+  int ReturnCode = 0;
+  bool SystemPageReady = false;
+  Variant AppServer;
+  int VersionType = 0;
+  AnsiString SchemeSpec;
+  bool OptionNamesReady = false;
+  WideString BaseLimited;
+  AnsiString ModuleFileName;
+  bool LocalAppServer = false;
+  AnsiString RequiredFields;
+  TStringList* DateEnvList = nullptr;
+
+  bool WantLog() const { return wantLog_; }
+  void SetWantLog(bool v) { wantLog_ = v; }
+
+  // Virtual operations, in this order after those of TKVForm.
+  virtual void InitSystemPage();
+  virtual bool CollectRunArrays();
+  virtual void InitProgramInfo();
+  virtual void FillPhrase(TWinControl* control);
+  virtual void SetRequiredFields(const AnsiString& list);
+  virtual bool RunServerProgram(const AnsiString& v1, const AnsiString& v2, const AnsiString& v3,
+                                const AnsiString& v4, const AnsiString& v5, const AnsiString& v6,
+                                const AnsiString& v7, const AnsiString& v8, const Variant& v9, int v10,
+                                const AnsiString& v11);
+  virtual void ConvertDataSetLabels();
+  virtual void ConnectServices();
+  virtual bool Setup(const Variant& Params);
+  virtual void SpareHook1() {}
+  virtual bool GetOptionInfo(Variant& Info, int Count);
+  virtual bool ApplyPresetValues(const Variant& Values) { return false; }
+  virtual void SpareHook2() {}
+  virtual bool GetEnvSetting(Variant& Env, int Count);
+  virtual bool GetOptions(Variant& Options, int Count);
+  virtual void ApplyRights() {}
+  virtual void F2Lookup(const AnsiString& Name, const AnsiString& Kind, const Variant& Cond, const AnsiString& Text,
+                        bool Multi, Variant& Result);
+  virtual void AfterConnect(TSocketConnection* Connection) {}
+  virtual bool SaveConditionValues(const AnsiString& Spec, const AnsiString& SchemeName, bool Replace);
+  virtual bool LoadConditionValues(const AnsiString& Spec, const AnsiString& ValueText);
+  virtual void RefreshConditionList();
+  virtual bool AfterLoadCondition() { return true; }
+  virtual bool RunPresetMode(int Mode) { return true; }
+  virtual void BeforeSetValue(TComponent* Component, const AnsiString& Value) {}
+  virtual void AfterSetValue(TComponent* Component, const AnsiString& Value) {}
+  // Dynamic operations of the runtime, here ordinary virtual ones.
+  virtual void OpenLookupFor(Word Key, TWinControl* Control);
+  virtual void GetHostServices();
+  virtual void GetF2Window();
+
+  // Start-up and presets.
+  void ApplyPreset(const Variant& Params);
+  bool CheckPresetNames(const Variant& Values);
+  void SetModuleFileName(const AnsiString& Path);
+  bool IsDLL() const;
+  AnsiString ProgramIDFromModule() const;
+  void SetProgramID(const AnsiString& ID);
+  void SetFormTitle(const AnsiString& Title);
+  void ReadStartParams(const Variant& Params);
+  void SetCompanyID(const AnsiString& Text) { CompanyID = Text; }
+  void FlattenF2Buttons();
+  Variant ConvertToUI(const Variant& V) const;
+  Variant ConvertDBToUI(const Variant& V) const;
+  Variant ConvertVariant(uint8_t Direction, const Variant& V) const;
+
+  // Coded messages.
+  void CollectMessage(const AnsiString& Code);
+  void CollectException(const AnsiString& Message);
+  AnsiString GetMessageText(const AnsiString& Type, const AnsiString& Number);
+  int ShowMsg(const AnsiString& Type, const AnsiString& Number, TMsgDlgButtons Buttons,
+              const std::vector<Variant>& Args);
+  int ShowMessageDialog(const AnsiString& Text, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
+
+  // Host services.
+  AnsiString GetSysParam(const AnsiString& Name);
+  int GetDateStyle();
+  AnsiString GetDateSeparator();
+  AnsiString LoadProgramName();
+  bool DataQuery(const AnsiString& Name, const AnsiString& Kind, bool IsQuery, Variant& Result, const Variant& Key);
+  void GetCounter(const AnsiString& Name, const Variant& Params, Variant& Result);
+  void OpenPanelLookup(TWinControl* Control, const AnsiString& Name, const AnsiString& Kind, const Variant& Cond,
+                       const AnsiString& Text, bool AllColumns);
+  AnsiString PickDate(const AnsiString& Text);
+  bool ShowHelp();
+
+  // Application-server connection and rights.
+  bool PrepareConnection(TSocketConnection* Connection, TSimpleObjectBroker* Broker);
+  bool ConnectAppServer();
+  void ApplyPowerData(const Variant& Data);
+
+  // Counts and date fields.
+  void SetConditionCount(int N);
+  void SetDateFields(const AnsiString& List);
+
+  // Published handlers bound by the form resource.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void FormKeyPress(TObject* Sender, char& Key);
+  void FormResize(TObject* Sender);
+  void btnOkClick(TObject* Sender);
+  void btnCancelClick(TObject* Sender);
+  void btnOpenClick(TObject* Sender);
+  void btnDeleteClick(TObject* Sender);
+  void pgOptionChange(TObject* Sender);
+  void pgOptionChanging(TObject* Sender, bool& AllowChange);
+  void tsOption2Show(TObject* Sender);
+  void lstConditionEdited(TObject* Sender, TListItem* Item, AnsiString& S);
+  void lstConditionKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void ViewIconExecute(TObject* Sender);
+  void ViewSmallIconExecute(TObject* Sender);
+  void ViewListExecute(TObject* Sender);
+  void ViewReportExecute(TObject* Sender);
+  void DateFieldEnter(TObject* Sender);
+  void DateFieldExit(TObject* Sender);
+  void RequiredFieldExit(TObject* Sender);
+
+  void WndProc(TMessage& Message) override;
+
+ private:
+  bool wantLog_ = false;
+};

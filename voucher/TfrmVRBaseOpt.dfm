@@ -1,0 +1,6 @@
+inherited frmVRBaseOpt: TfrmVRBaseOpt
+  Caption = 'frmVRBaseOpt'
+  inherited MainMidas: TSocketConnection
+    ServerName = 'Tallyqs.Class1'
+  end
+end
