@@ -135,7 +135,7 @@ CREATE TABLE FXMMB (
   COMPANY VARCHAR(20), CREATOR VARCHAR(20), USR_GROUP VARCHAR(20), CREATE_DATE VARCHAR(8), FLAG VARCHAR(1),
   MB001 VARCHAR(20) NOT NULL PRIMARY KEY,  -- asset number
   MB002 VARCHAR(40),              -- name
-  MB003 VARCHAR(40),              -- specification
+  MB003 VARCHAR(40),              -- model and size
   MB004 VARCHAR(10),              -- category
   MB011 VARCHAR(4)                -- unit
 );
