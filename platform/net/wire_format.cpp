@@ -66,15 +66,7 @@ class Writer {
   std::string out_;
 };
 
-bool IsIntegerType(uint16_t t) {
-  switch (t) {
-    case varSmallint: case varInteger: case varShortInt: case varByte:
-    case varWord: case varLongWord: case varInt64: case varError:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsIntegerType(uint16_t t) { return IsIntegerVarType(t); }
 
 bool IsScalarType(uint16_t t) {
   return t == varEmpty || t == varNull || IsIntegerType(t) || t == varSingle || t == varDouble ||

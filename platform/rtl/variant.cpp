@@ -12,9 +12,7 @@ Currency Currency::FromDouble(double d) {
   return Currency{static_cast<int64_t>(std::nearbyint(d * 10000.0))};
 }
 
-namespace {
-
-bool IsIntegerKind(uint16_t t) {
+bool IsIntegerVarType(uint16_t t) {
   switch (t) {
     case varSmallint: case varInteger: case varShortInt: case varByte:
     case varWord: case varLongWord: case varInt64: case varError:
@@ -23,6 +21,10 @@ bool IsIntegerKind(uint16_t t) {
       return false;
   }
 }
+
+namespace {
+
+bool IsIntegerKind(uint16_t t) { return IsIntegerVarType(t); }
 
 // The initial value of an element of a typed array.
 Variant ZeroOf(uint16_t type) {

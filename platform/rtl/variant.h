@@ -169,6 +169,9 @@ class Variant {
   Storage value_;
 };
 
+// True for the integer variant types (held as a 64-bit integer).
+bool IsIntegerVarType(uint16_t type);
+
 // VarToStr: Null and Empty give the empty text.
 AnsiString VarToStr(const Variant& v);
 WideString VarToWideStr(const Variant& v);
