@@ -322,6 +322,7 @@ int TListItem::Index() const { return owner_ ? owner_->IndexOf(this) : -1; }
 
 void TListItem::SetCaption(const AnsiString& s) {
   if (s == caption_) return;
+  if (TCustomListView* lv = ListView(); lv && !lv->CanChange(this, ctText)) return;
   caption_ = s;
   if (TCustomListView* lv = ListView()) {
     lv->OnChange.Fire(lv, this, ctText);
@@ -332,6 +333,7 @@ void TListItem::SetCaption(const AnsiString& s) {
 void TListItem::SetSelected(bool v) {
   if (v == selected_) return;
   TCustomListView* lv = ListView();
+  if (lv && !lv->CanChange(this, ctState)) return;
   if (v && lv && !lv->MultiSelect())
     for (TListItem* other : owner_->items_)
       if (other != this && other->selected_) other->SetSelected(false);
@@ -411,6 +413,7 @@ KV_REGISTER_CLASS(TListView) {
   PublishEvent(c, "OnCompare", &TListView::OnCompare, "TLVCompareEvent");
   PublishEvent(c, "OnSelectItem", &TListView::OnSelectItem, "TLVSelectItemEvent");
   PublishEvent(c, "OnChange", &TListView::OnChange, "TLVChangeEvent");
+  PublishEvent(c, "OnChanging", &TListView::OnChanging, "TLVChangingEvent");
   PublishEvent(c, "OnDeletion", &TListView::OnDeletion, "TLVDeletedEvent");
   PublishEvent(c, "OnInsert", &TListView::OnInsert, "TLVDeletedEvent");
   PublishEvent(c, "OnColumnClick", &TListView::OnColumnClick, "TLVColumnClickEvent");
@@ -484,6 +487,12 @@ void TCustomListView::AlphaSort() {
     }
     return rtl::CompareText(a->caption_, b->caption_) < 0;
   });
+}
+
+bool TCustomListView::CanChange(TListItem* item, TItemChange change) {
+  bool allow = true;
+  OnChanging.Fire(this, item, change, allow);
+  return allow;
 }
 
 void TCustomListView::ItemSelected(TListItem* item, bool selected) {

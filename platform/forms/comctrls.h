@@ -272,6 +272,7 @@ using TLVEditingEvent = Event<void(TObject* Sender, TListItem* Item, bool& Allow
 using TLVCompareEvent = Event<void(TObject* Sender, TListItem* Item1, TListItem* Item2, int Data, int& Compare)>;
 using TLVSelectItemEvent = Event<void(TObject* Sender, TListItem* Item, bool Selected)>;
 using TLVChangeEvent = Event<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
+using TLVChangingEvent = Event<void(TObject* Sender, TListItem* Item, TItemChange Change, bool& AllowChange)>;
 using TLVDeletedEvent = Event<void(TObject* Sender, TListItem* Item)>;
 using TLVColumnClickEvent = Event<void(TObject* Sender, TListColumn* Column)>;
 
@@ -334,7 +335,10 @@ class TCustomListView : public TWinControl {
   TLVEditingEvent OnEditing;
   TLVCompareEvent OnCompare;
   TLVSelectItemEvent OnSelectItem;
+  // A caption (ctText) or selection (ctState) change is offered to OnChanging
+  // first, which may refuse it; OnChange follows a change made.
   TLVChangeEvent OnChange;
+  TLVChangingEvent OnChanging;
   TLVDeletedEvent OnDeletion;
   TLVDeletedEvent OnInsert;
   TLVColumnClickEvent OnColumnClick;
@@ -346,6 +350,7 @@ class TCustomListView : public TWinControl {
   friend class TListItems;
   friend class TListItem;
   void ItemSelected(TListItem* item, bool selected);
+  bool CanChange(TListItem* item, TItemChange change);
   void SortIfNeeded();
   TListColumns columns_;
   TListItems items_;

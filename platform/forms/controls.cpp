@@ -47,6 +47,10 @@ const TEnumInfo& LeftRightInfo() {
   static const TEnumInfo info{"TLeftRight", {"taLeftJustify", "taRightJustify"}};
   return info;
 }
+const TEnumInfo& CheckStateInfo() {
+  static const TEnumInfo info{"TCheckBoxState", {"cbUnchecked", "cbChecked", "cbGrayed"}};
+  return info;
+}
 const TEnumInfo& ControlBorderStyleInfo() {
   static const TEnumInfo info{"TBorderStyle", {"bsNone", "bsSingle"}};
   return info;
@@ -279,11 +283,13 @@ void TControl::SetParentColor(bool v) {
 
 void TControl::FontChanged() {
   if (!followingParentFont_) parentFont_ = false;
-  Perform(CM_FONTCHANGED);
-  Changed("Font");
+  // The children that follow this font take it first, so that this control's
+  // own handling (a relayout) measures them in the new font.
   if (auto* w = dynamic_cast<TWinControl*>(this))
     for (TControl* c : w->controls_)
       if (c->parentFont_) c->FollowParentFont();
+  Perform(CM_FONTCHANGED);
+  Changed("Font");
 }
 
 void TControl::FollowParentFont() {

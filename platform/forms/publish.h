@@ -15,3 +15,4 @@ TPropInfo& PublishEvent(TClassBuilder<C>& c, const char* name, ::Event<Sig> B::*
 const TEnumInfo& AlignmentInfo();           // TAlignment
 const TEnumInfo& LeftRightInfo();           // TLeftRight
 const TEnumInfo& ControlBorderStyleInfo();  // TBorderStyle: bsNone, bsSingle
+const TEnumInfo& CheckStateInfo();          // TCheckBoxState

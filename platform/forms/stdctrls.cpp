@@ -19,10 +19,6 @@ const TEnumInfo& ScrollStyleInfo() {
   static const TEnumInfo info{"TScrollStyle", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}};
   return info;
 }
-const TEnumInfo& CheckStateInfo() {
-  static const TEnumInfo info{"TCheckBoxState", {"cbUnchecked", "cbChecked", "cbGrayed"}};
-  return info;
-}
 const TEnumInfo& ComboStyleInfo() {
   static const TEnumInfo info{
     "TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
@@ -117,6 +113,7 @@ void TCustomLabel::AdjustBounds() {
 void TCustomLabel::WndProc(TMessage& m) {
   switch (m.Msg) {
     case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
       AdjustBounds();
       break;
     case CM_DIALOGCHAR:

@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/rtl/codepage.h"
+#include "ui/controls/open_win.h"
 
 KV_REGISTER_CLASS(TGSpeedButton) {
   c.Int("GlyphIndex", &TGSpeedButton::GlyphIndex, &TGSpeedButton::SetGlyphIndex, 0);
@@ -79,5 +80,5 @@ void TF2Button::Click() {
   if (f2Control_->CanFocus()) f2Control_->SetFocus();
   if (!f2Control_->Focused()) return;
   if (auto* form = dynamic_cast<TWinControl*>(f2Control_->Owner()))
-    SendMessage(form->Handle(), WM_USER + 10, 0, reinterpret_cast<LPARAM>(f2Control_));
+    SendMessage(form->Handle(), WM_OPENWIN, 0, LParamOf(f2Control_));
 }
