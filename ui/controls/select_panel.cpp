@@ -99,30 +99,35 @@ TSelectPanel::TSelectPanel(TComponent* owner) : TGroupBox(owner) {
 void TSelectPanel::CreateChildren() {
   const bool designing = Designing() || (Owner() && Owner()->HasState(csDesigning));
   const bool showHint = ShowHint();
-  auto innerPanel = [this] {
+  // The children carry their field names, so a path "splX.BeginEdit" reaches them.
+  auto innerPanel = [this](const char* name) {
     auto* p = Create<TPanel>(this);
+    p->SetName(name);
     p->SetParent(this);
     p->SetBevelInner(bvNone);
     p->SetBevelOuter(bvNone);
     p->SetCaption(" ");
     return p;
   };
-  auto label = [this](TWinControl* parent, const AnsiString& caption) {
+  auto label = [this](const char* name, TWinControl* parent, const AnsiString& caption) {
     auto* l = Create<TLabel>(this);
+    l->SetName(name);
     l->SetParent(parent);
     l->SetAutoSize(true);
     l->SetCaption(caption);
     return l;
   };
-  auto edit = [this, showHint](TWinControl* parent, int height) {
+  auto edit = [this, showHint](const char* name, TWinControl* parent, int height) {
     auto* e = Create<TMoxMaskEdit>(this);
+    e->SetName(name);
     e->SetParent(parent);
     e->SetHeight(height);
     e->SetShowHint(showHint);
     return e;
   };
-  auto lookupButton = [this, showHint](TWinControl* parent, bool autoAlign) {
+  auto lookupButton = [this, showHint](const char* name, TWinControl* parent, bool autoAlign) {
     auto* b = Create<TF2Button>(this);
+    b->SetName(name);
     b->SetParent(parent);
     b->SetFlat(true);
     b->SetGlyphIndex(glyphIndex_);
@@ -132,8 +137,9 @@ void TSelectPanel::CreateChildren() {
     b->SetShowHint(showHint);
     return b;
   };
-  auto glyphButton = [this, showHint](TWinControl* parent, int glyph, int images) {
+  auto glyphButton = [this, showHint](const char* name, TWinControl* parent, int glyph, int images) {
     auto* b = Create<TGSpeedButton>(this);
+    b->SetName(name);
     b->SetParent(parent);
     b->SetFlat(true);
     b->SetGlyphIndex(glyph);
@@ -144,24 +150,26 @@ void TSelectPanel::CreateChildren() {
   };
 
   ChoiceCheck = Create<TMoxCheckBox>(this);
+  ChoiceCheck->SetName("ChoiceCheck");
   ChoiceCheck->SetParent(this);
   ChoiceCheck->SetBounds(16, 17, ChoiceCheck->Width(), ChoiceCheck->Height());
   ChoiceCheck->SetCaption(hintWord_);
   ChoiceCheck->SetChecked(designing);
   ChoiceCheck->SetShowHint(showHint);
-  RangePanel = innerPanel();
-  BeginLabel = label(RangePanel, beginWords_[1]);
-  BeginEdit = edit(RangePanel, 24);
-  BeginF2Button = lookupButton(RangePanel, true);
-  FinalLabel = label(RangePanel, finalWords_[1]);
-  FinalEdit = edit(RangePanel, BeginEdit->Height());
-  FinalF2Button = lookupButton(RangePanel, true);
-  ListPanel = innerPanel();
-  ListF2Button = lookupButton(ListPanel, false);
-  DeleteButton = glyphButton(ListPanel, 47, 1);
-  ClearButton = glyphButton(ListPanel, 4, 2);
+  RangePanel = innerPanel("RangePanel");
+  BeginLabel = label("BeginLabel", RangePanel, beginWords_[1]);
+  BeginEdit = edit("BeginEdit", RangePanel, 24);
+  BeginF2Button = lookupButton("BeginF2Button", RangePanel, true);
+  FinalLabel = label("FinalLabel", RangePanel, finalWords_[1]);
+  FinalEdit = edit("FinalEdit", RangePanel, BeginEdit->Height());
+  FinalF2Button = lookupButton("FinalF2Button", RangePanel, true);
+  ListPanel = innerPanel("ListPanel");
+  ListF2Button = lookupButton("ListF2Button", ListPanel, false);
+  DeleteButton = glyphButton("DeleteButton", ListPanel, 47, 1);
+  ClearButton = glyphButton("ClearButton", ListPanel, 4, 2);
 
   ValueList = Create<TMoxListView>(this);
+  ValueList->SetName("ValueList");
   ValueList->SetParent(ListPanel);
   ValueList->SetHeight(ListPanel->Height());
   ValueList->SetCursor(crHandPoint);
