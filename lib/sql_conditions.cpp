@@ -4,10 +4,10 @@
 
 #include "lib/variant_text.h"
 
-namespace {
-
 const AnsiString kRangeMarker(1, '\x04');
 const AnsiString kListMarker(1, '\x05');
+
+namespace {
 
 // A list value: the element's text, or element 0 of a nested row.
 AnsiString ListValueText(const Variant& arr, int i) {

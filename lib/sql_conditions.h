@@ -23,6 +23,10 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/variant.h"
 
+// Element 0 of a range and of a list: the one-character texts #4 and #5.
+extern const AnsiString kRangeMarker;
+extern const AnsiString kListMarker;
+
 // A value of a numeric kind that is no number. An EConvertError, so handlers of
 // conversion errors see it too.
 KV_DECLARE_EXCEPTION(ESqlValueError, EConvertError);

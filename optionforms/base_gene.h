@@ -13,6 +13,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/stdctrls.h"
 #include "platform/rtl/stringlist.h"
+#include "ui/controls/open_win.h"
 #include "ui/kv_form.h"
 
 class TSocketConnection;
@@ -21,9 +22,9 @@ class TwwClientDataSet;
 class TExtPageControl;
 class TDBLabel;
 class TF2Button;
+class TSelectPanel;
+class TField;
 
-// The value of WM_OPENWIN: a lookup window is wanted for the control in LParam.
-constexpr uint32_t WM_OPENWIN = WM_USER + 10;
 // The virtual-key code of F2, the lookup key.
 constexpr Word kLookupKey = 113;
 
@@ -203,9 +204,39 @@ class TfrmBaseGene : public TKVForm {
   bool ConnectAppServer();
   void ApplyPowerData(const Variant& Data);
 
-  // Counts and date fields.
+  // Counts.
   void SetConditionCount(int N);
+
+  // Dates, year-months and edit masks (base_gene_dates.cpp).
+  AnsiString GetDateEditMask();
+  AnsiString GetYearMonthEditMask();
+  AnsiString GetBlankDateText();
+  AnsiString GetBlankYearMonthText();
+  // "YYYYMMDD" ("YYYYMM") of a display text; "" for a blank text; the text
+  // unchanged when it does not parse.
+  AnsiString DateToStorage(const AnsiString& Text);
+  AnsiString YearMonthToStorage(const AnsiString& Text);
+  // On entering: the date mask or blank text; on leaving: the check ("E;000005").
+  bool CheckDateValue(TWinControl* Control, bool IsEnter);
+  bool CheckYearMonthValue(TWinControl* Control, bool IsEnter);
   void SetDateFields(const AnsiString& List);
+  void HookDateFields(const AnsiString& List);
+  void UnhookDateFields(const AnsiString& List);
+  void CheckDateField(TWinControl* Control, const AnsiString& EventName);
+  // The handler saved for a component's event (name.Event.Code / .Data); nil parts when absent.
+  TMethod GetSavedHandler(TStringList* List, TComponent* Component, const AnsiString& EventName);
+  TMethod GetEventHandler(TComponent* Component, const AnsiString& EventName);
+  bool IsPageEndControl(TControl* Control);
+
+  // Condition values from controls (base_gene_conditions.cpp).
+  void PutDateRange(const AnsiString& From, const AnsiString& To, Variant& Arr, int Index);
+  bool IsRangeInput(TSelectPanel* Panel);
+  void PutPanelValue(TSelectPanel* Panel, Variant& Arr, int Index);
+
+  // Keyboard, pages and dataset texts (base_gene_keys.cpp).
+  void FireControlEvent(TWinControl* Control, const AnsiString& EventName);
+  void FieldGetText(TField* Sender, AnsiString& Text, bool DisplayText);
+  void FieldSetText(TField* Sender, const AnsiString& Text);
 
   // Published handlers bound by the form resource.
   void FormCreate(TObject* Sender);

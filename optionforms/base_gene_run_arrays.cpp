@@ -2,7 +2,6 @@
 // run gathers from the form, checked and converted for the database.
 #include "platform/rtl/codepage.h"
 #include "optionforms/base_gene.h"
-#include "optionforms/date_storage.h"
 #include "platform/rtl/datetime.h"
 #include "ui/controls/db_label.h"
 
@@ -76,6 +75,7 @@ bool TfrmBaseGene::GetOptions(Variant& Options, int Count) {
   AnsiString code;
   bool ok = true;
   try {
+    if (!lblToday) throw EInvalidOperation("The form has no print-date label");
     Options[Count + BaseConditionCount] = Variant::ArrayOf({lblToday->Caption(), "edPrintDate"});
   } catch (const Exception&) {
     code = "E;000030;" + GetMessageText("I", "000011");
@@ -89,11 +89,12 @@ bool TfrmBaseGene::GetOptionInfo(Variant& Info, int Count) {
   AnsiString code;
   bool ok = true;
   try {
+    if (!edPrintDate) throw EInvalidOperation("The form has no print-date field");
     AnsiString t = rtl::Trim(edPrintDate->Text());
     AnsiString sep = GetDateSeparator();
     AnsiString v;
     if (!t.empty() && !(t.front() == sep.front() || t.back() == sep.front()))
-      v = DateToStorage(*this, edPrintDate->Text());
+      v = DateToStorage(edPrintDate->Text());
     Info[BaseConditionCount + Count] = v;
   } catch (const Exception&) {
     code = "E;000030";

@@ -4,5 +4,7 @@
 
 #include "optionforms/base_gene.h"
 
-// Empty when the text holds no complete date of the style.
-AnsiString DateToStorage(TfrmBaseGene& form, const AnsiString& DisplayText);
+// The form's DateToStorage, for callers that hand the form along.
+inline AnsiString DateToStorage(TfrmBaseGene& form, const AnsiString& DisplayText) {
+  return form.DateToStorage(DisplayText);
+}

@@ -5,6 +5,7 @@
 #include "lib/property_access.h"
 #include "platform/forms/buttons.h"
 #include "platform/os/files.h"
+#include "ui/controls/select_panel.h"
 #include "ui/disabled_glyph.h"
 #include "ui/property_paths.h"
 
@@ -32,6 +33,10 @@ std::vector<GlyphButton> GlyphButtonsOf(TComponent* c) {
     out.push_back({&sb->Glyph(), sb->NumGlyphs(), [sb](int n) { sb->SetNumGlyphs(n); }});
   } else if (auto* bb = dynamic_cast<TBitBtn*>(c)) {
     out.push_back({&bb->Glyph(), bb->NumGlyphs(), [bb](int n) { bb->SetNumGlyphs(n); }});
+  } else if (auto* panel = dynamic_cast<TSelectPanel*>(c)) {
+    for (TSpeedButton* b : {static_cast<TSpeedButton*>(panel->ListF2Button), static_cast<TSpeedButton*>(panel->DeleteButton),
+                            static_cast<TSpeedButton*>(panel->ClearButton)})
+      out.push_back({&b->Glyph(), b->NumGlyphs(), [b](int n) { b->SetNumGlyphs(n); }});
   }
   return out;
 }

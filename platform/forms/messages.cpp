@@ -29,7 +29,7 @@ std::vector<TWindowCall>& Calls() {
 }
 bool Record(const char* name, HWND handle) {
   bool valid = IsWindow(handle);
-  Calls().push_back({name, handle, valid});
+  Calls().push_back({name, handle, valid, {}});
   return valid;
 }
 }  // namespace
@@ -88,5 +88,9 @@ void DispatchQueuedMessage(const TMsg& msg) { SendMessage(msg.hwnd, msg.message,
 
 bool SetForegroundWindow(HWND handle) { return Record("SetForegroundWindow", handle); }
 bool UpdateWindow(HWND handle) { return Record("UpdateWindow", handle); }
+bool ShellExecuteEx(const AnsiString& verb, const AnsiString& file, uint32_t) {
+  Calls().push_back({"ShellExecuteEx", 0, false, verb + " " + file});
+  return false;
+}
 const std::vector<TWindowCall>& WindowCalls() { return Calls(); }
 void ClearWindowCalls() { Calls().clear(); }

@@ -141,11 +141,16 @@ void DispatchQueuedMessage(const TMsg& msg);
 
 // System calls with nothing to do headless: recorded, in order.
 struct TWindowCall {
-  AnsiString name;  // "SetForegroundWindow", "UpdateWindow"
+  AnsiString name;  // "SetForegroundWindow", "UpdateWindow", "ShellExecuteEx"
   HWND handle = 0;
   bool handleValid = false;
+  AnsiString text;  // ShellExecuteEx: the verb, a blank and the file
 };
 bool SetForegroundWindow(HWND handle);
 bool UpdateWindow(HWND handle);
+// The shell's extended execute (a file's properties dialog, "properties" with
+// SEE_MASK_INVOKEIDLIST): recorded; answers false, as no dialog is shown.
+constexpr uint32_t SEE_MASK_INVOKEIDLIST = 12;
+bool ShellExecuteEx(const AnsiString& verb, const AnsiString& file, uint32_t mask);
 const std::vector<TWindowCall>& WindowCalls();
 void ClearWindowCalls();
