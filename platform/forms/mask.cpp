@@ -1,5 +1,6 @@
 #include "platform/forms/mask.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/forms/publish.h"
@@ -152,10 +153,16 @@ AnsiString TCustomMaskEdit::Fill(const AnsiString& value, bool withLiterals) con
 void TCustomMaskEdit::SetEditMask(const AnsiString& mask) {
   if (mask == editMask_) return;
   AnsiString keep = Text();
+  const int selStart = SelStart(), selLength = SelLength();
   editMask_ = mask;
   mask_ = ParseEditMask(mask);
   if (IsMasked()) SetMaxLength(static_cast<int>(mask_.positions.size()));
   SetText(keep);
+  // The selection stays where it was (a mask put on while entering keeps the
+  // entering's select-all, so typing starts at the first position).
+  const int n = static_cast<int>(EditText().size());
+  SetSelStart(std::min(selStart, n));
+  SetSelLength(std::min(selLength, n - SelStart()));
 }
 
 AnsiString TCustomMaskEdit::Text() const {
