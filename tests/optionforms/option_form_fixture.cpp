@@ -9,7 +9,6 @@ KV_REGISTER_CLASS(TfrmFxmCond) {}
 
 void TfrmFxmCond::AfterConstruction() {
   TfrmBaseGene::AfterConstruction();
-  MainMidas->SetServerName("Tallyqs.Class1");  // as the voucher option form's resource names it
   auto panel = [this](const char* name, int top) {
     auto* p = Create<TSelectPanel>(this);
     p->SetName(name);
@@ -57,6 +56,7 @@ bool TfrmFxmCond::GetOptionInfo(Variant& Info, int Count) {
   PutDateRange(splDate->BeginEdit->Text(), splDate->FinalEdit->Text(), Info, 2);
   PutPanelValue(splNumber, Info, 3);
   if (!rtl::Trim(edNote->Text()).empty()) Info[4] = edNote->Text();
+  if (tamperInfo) tamperInfo(Info);
   return true;
 }
 
@@ -66,13 +66,22 @@ void TfrmFxmCond::OpenLookupFor(Word Key, TWinControl* Control) {
   if (Control && Control->Owner() == splCode) OpenPanelLookup(Control, "FXMMB", "01", "", Control->Text(), false);
 }
 
-void OptionFormTest::SetUp() {
-  Application->SetDriver(&driver);
-  form = Create<TfrmFxmCond>(nullptr);
-  form->SetName("frmFxmCond");  // fits the program ID FXMR19 of the plug-in
+Variant StartParams() { return Variant::ArrayOf({"796", "QVTest60", "QVTest60", 4242}); }
+
+bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params) {
+  form->SetName(name);
+  form->MainMidas->SetServerName("Tallyqs.Class1");  // as the voucher option form's resource names it
   form->SetModuleFileName(TestInstall::BinDir() + "/FXMR19C.so");
   form->Manager = CreateOleObject("PelmarWorkCenter.Manager");
-  ASSERT_TRUE(form->Setup(Variant::ArrayOf({"796", "QVTest60", "QVTest60"}))) << form->MsgCodes << form->MsgTexts;
+  return form->Setup(params);
+}
+
+void OptionFormTest::SetUp() {
+  Application->SetDriver(&driver);
+  ClearWindowCalls();
+  form = Create<TfrmFxmCond>(nullptr);
+  // "frmFxm..." fits the program ID FXMR19 of the plug-in.
+  ASSERT_TRUE(SetUpOptionForm(form, "frmFxmCond", StartParams())) << form->MsgCodes << form->MsgTexts;
   driver.ClearRecord();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "optionforms/base_gene.h"
 #include "platform/forms/scripted_driver.h"
 #include "support/test_install.h"
@@ -26,12 +28,19 @@ class TfrmFxmCond : public TfrmBaseGene {
   TEdit* edNote = nullptr;
   TMemo* mmRemark = nullptr;
   std::vector<TControl*> lookups;  // the controls OpenLookupFor was asked for
+  std::function<void(Variant& Info)> tamperInfo;  // a descendant's mistake, after the values are put
 
   void InitProgramInfo() override;
   bool GetOptions(Variant& Options, int Count) override;
   bool GetOptionInfo(Variant& Info, int Count) override;
   void OpenLookupFor(Word Key, TWinControl* Control) override;
 };
+
+// Names the form to fit the plug-in's program ID, points its connection at the
+// application server and hands it the module path and a new manager; then
+// Setup runs with these parameters.
+bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params);
+Variant StartParams();
 
 class OptionFormTest : public ::testing::Test {
  protected:
