@@ -198,6 +198,22 @@ TEST_F(OptionFormTest, DateFieldsKeepTheirOwnHandlersAndGetThemBack) {
   EXPECT_EQ(form->edNote->OnExit, ownExit);
 }
 
+TEST_F(OptionFormTest, AHookedPanelIsLeftOnceNotWhenItsChildrenTakeTurns) {
+  TOwnHandler own;
+  form->splNumber->OnExit = TNotifyEvent::Of<&TOwnHandler::Exit>(&own);
+  form->SetDateFields("splNumber");
+  form->Show();
+  TSelectPanel* p = form->splNumber;
+  p->BeginEdit->SetFocus();
+  PressKey(p->BeginEdit, VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), p->FinalEdit);
+  PressKey(p->FinalEdit, VK_TAB, ssShift);
+  EXPECT_TRUE(own.senders.empty());
+  form->edNote->SetFocus();  // both edits blank: the check passes, the panel's own handler runs once
+  EXPECT_EQ(own.senders, std::vector<TObject*>{p});
+  EXPECT_TRUE(Dialogs().empty());
+}
+
 TEST_F(OptionFormTest, PageEndControlsMatchThroughTheirOwners) {
   auto* group = Create<TRadioGroup>(form);
   group->SetParent(form->tsOption1);

@@ -342,3 +342,35 @@ TEST_F(PanelTest, APanelReadFromFormTextTakesItsStoredStyleChoiceAndSize) {
 }
 
 }  // namespace
+
+#include "support/test_install.h"
+#include "ui/kv_form.h"
+
+namespace {
+
+class TPanelKVForm : public TKVForm {
+  KV_CLASS(TPanelKVForm, TKVForm)
+ public:
+  using TKVForm::TKVForm;
+};
+
+}  // namespace
+
+KV_REGISTER_CLASS(TPanelKVForm) {}
+
+namespace {
+
+TEST(PanelOnAForm, ThePanelsSingleImageButtonsGetADisabledImage) {
+  TestInstall install;
+  auto* f = Create<TPanelKVForm>(nullptr);
+  auto* p = Create<TSelectPanel>(f);
+  p->SetParent(f);
+  f->FormCreate(f);
+  EXPECT_EQ(p->ListF2Button->NumGlyphs(), 2);
+  EXPECT_EQ(p->DeleteButton->NumGlyphs(), 2);
+  EXPECT_EQ(p->ClearButton->NumGlyphs(), 2);   // it had two already
+  EXPECT_EQ(p->BeginF2Button->NumGlyphs(), 1);  // not one of the three
+  f->Free();
+}
+
+}  // namespace
