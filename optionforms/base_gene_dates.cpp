@@ -63,11 +63,15 @@ TDateType PanelDateType(int style) {
   }
 }
 
-std::vector<AnsiString> FieldNames(const AnsiString& list) {
+// The form's components named in a comma list (names of none are skipped).
+std::vector<TComponent*> ListedComponents(TComponent* form, const AnsiString& list) {
   TStringList names;
   names.SetCommaText(list);
-  std::vector<AnsiString> out;
-  for (int i = 0; i < names.Count(); ++i) out.push_back(rtl::Trim(names[i]));
+  std::vector<TComponent*> out;
+  for (int i = 0; i < names.Count(); ++i) {
+    AnsiString name = rtl::Trim(names[i]);
+    if (TComponent* c = name.empty() ? nullptr : form->FindComponent(name)) out.push_back(c);
+  }
   return out;
 }
 
@@ -239,9 +243,7 @@ void TfrmBaseGene::SetDateFields(const AnsiString& List) {
 }
 
 void TfrmBaseGene::HookDateFields(const AnsiString& List) {
-  for (const AnsiString& name : FieldNames(List)) {
-    TComponent* c = name.empty() ? nullptr : FindComponent(name);
-    if (!c) continue;
+  for (TComponent* c : ListedComponents(this, List)) {
     if (HasEvent(c, "OnEnter")) {
       SaveHandler(SavedDateHandlers, c, "OnEnter", GetMethodPropByName(c, "OnEnter"));
       SetMethodPropByName(c, "OnEnter", OnDateFieldEnter);
@@ -259,9 +261,7 @@ void TfrmBaseGene::HookDateFields(const AnsiString& List) {
 }
 
 void TfrmBaseGene::UnhookDateFields(const AnsiString& List) {
-  for (const AnsiString& name : FieldNames(List)) {
-    TComponent* c = name.empty() ? nullptr : FindComponent(name);
-    if (!c) continue;
+  for (TComponent* c : ListedComponents(this, List)) {
     SetMethodPropByName(c, "OnEnter", GetSavedHandler(SavedDateHandlers, c, "OnEnter"));
     SetMethodPropByName(c, "OnExit", GetSavedHandler(SavedDateHandlers, c, "OnExit"));
   }

@@ -489,13 +489,15 @@ void TCustomCheckBox::SetAlignment(TLeftRight a) {
   Invalidate();
 }
 
-void TCustomCheckBox::Toggle() {
-  switch (state_) {
-    case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
-    case cbChecked: SetState(cbUnchecked); break;
-    case cbGrayed: SetState(cbChecked); break;
+TCheckBoxState ToggledState(TCheckBoxState s, bool allowGrayed) {
+  switch (s) {
+    case cbUnchecked: return allowGrayed ? cbGrayed : cbChecked;
+    case cbChecked: return cbUnchecked;
+    default: return cbChecked;
   }
 }
+
+void TCustomCheckBox::Toggle() { SetState(ToggledState(state_, allowGrayed_)); }
 
 // ------------------------------------------------------------- radio buttons
 

@@ -211,6 +211,10 @@ class TButton : public TButtonControl {
   TModalResult modalResult_ = 0;
 };
 
+// The state a click gives: unchecked -> grayed (when allowed) or checked;
+// checked -> unchecked; grayed -> checked.
+TCheckBoxState ToggledState(TCheckBoxState s, bool allowGrayed);
+
 class TCustomCheckBox : public TButtonControl {
   KV_CLASS(TCustomCheckBox, TButtonControl)
  public:

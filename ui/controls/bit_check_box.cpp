@@ -31,13 +31,7 @@ void TBitCheckBox::SetAlignment(TLeftRight a) {
   Invalidate();
 }
 
-void TBitCheckBox::Toggle() {
-  switch (state_) {
-    case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
-    case cbChecked: SetState(cbUnchecked); break;
-    case cbGrayed: SetState(cbChecked); break;
-  }
-}
+void TBitCheckBox::Toggle() { SetState(ToggledState(state_, allowGrayed_)); }
 
 void TBitCheckBox::Click() {
   Toggle();

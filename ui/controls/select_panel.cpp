@@ -125,20 +125,8 @@ void TSelectPanel::CreateChildren() {
     e->SetShowHint(showHint);
     return e;
   };
-  auto lookupButton = [this, showHint](const char* name, TWinControl* parent, bool autoAlign) {
-    auto* b = Create<TF2Button>(this);
-    b->SetName(name);
-    b->SetParent(parent);
-    b->SetFlat(true);
-    b->SetGlyphIndex(glyphIndex_);
-    b->SetBounds(b->Left(), b->Top(), 23, 23);
-    b->SetNumGlyphs(1);
-    b->SetAutoAlign(autoAlign);
-    b->SetShowHint(showHint);
-    return b;
-  };
-  auto glyphButton = [this, showHint](const char* name, TWinControl* parent, int glyph, int images) {
-    auto* b = Create<TGSpeedButton>(this);
+  // Flat 23 x 23 picture buttons taking their picture by number.
+  auto button = [this, showHint](auto* b, const char* name, TWinControl* parent, int glyph, int images) {
     b->SetName(name);
     b->SetParent(parent);
     b->SetFlat(true);
@@ -147,6 +135,14 @@ void TSelectPanel::CreateChildren() {
     b->SetBounds(b->Left(), b->Top(), 23, 23);
     b->SetShowHint(showHint);
     return b;
+  };
+  auto lookupButton = [this, &button](const char* name, TWinControl* parent, bool autoAlign) {
+    TF2Button* b = button(Create<TF2Button>(this), name, parent, glyphIndex_, 1);
+    b->SetAutoAlign(autoAlign);
+    return b;
+  };
+  auto glyphButton = [this, &button](const char* name, TWinControl* parent, int glyph, int images) {
+    return button(Create<TGSpeedButton>(this), name, parent, glyph, images);
   };
 
   ChoiceCheck = Create<TMoxCheckBox>(this);

@@ -54,25 +54,21 @@ void TSelectPanel::LayoutUserChoice() {
   ArrangeList();
 }
 
-void TSelectPanel::PlaceRangePanel() {
-  ChoiceCheck->SendToBack();
-  RangePanel->BringToFront();
-  ListPanel->SendToBack();
-  const int h = TextHeight(Font()->Data(), Caption()), b = RangePanel->BevelWidth();
+namespace {
+// The panel in front under the caption; the other one behind it with the same bounds.
+void PlaceFront(TSelectPanel* p, TPanel* front, TPanel* back) {
+  p->ChoiceCheck->SendToBack();
+  front->BringToFront();
+  back->SendToBack();
+  const int h = TextHeight(p->Font()->Data(), p->Caption()), b = front->BevelWidth();
   const int top = h + 3;
-  RangePanel->SetBounds(2, top, Width() - 2 - b - 2, Height() - top - b - 2);
-  ListPanel->SetBoundsRect(RangePanel->BoundsRect());
+  front->SetBounds(2, top, p->Width() - 2 - b - 2, p->Height() - top - b - 2);
+  back->SetBoundsRect(front->BoundsRect());
 }
+}  // namespace
 
-void TSelectPanel::PlaceListPanel() {
-  ChoiceCheck->SendToBack();
-  ListPanel->BringToFront();
-  RangePanel->SendToBack();
-  const int h = TextHeight(Font()->Data(), Caption()), b = ListPanel->BevelWidth();
-  const int top = h + 3;
-  ListPanel->SetBounds(2, top, Width() - 2 - b - 2, Height() - top - b - 2);
-  RangePanel->SetBoundsRect(ListPanel->BoundsRect());
-}
+void TSelectPanel::PlaceRangePanel() { PlaceFront(this, RangePanel, ListPanel); }
+void TSelectPanel::PlaceListPanel() { PlaceFront(this, ListPanel, RangePanel); }
 
 void TSelectPanel::PlaceChoicePanels() {
   const int h = TextHeight(Font()->Data(), Caption());
