@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "lib/sql_conditions.h"
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 #include "optionforms/condition_values.h"
 
 namespace {
@@ -44,7 +44,7 @@ struct PanelCase {
   const char* where;
 };
 
-TEST_F(OptionFormTest, PanelValuesBecomeConditionValuesAndWhereTexts) {
+TEST_F(ConditionFormTest, PanelValuesBecomeConditionValuesAndWhereTexts) {
   const PanelCase cases[] = {
       {"range", [](TSelectPanel* p) { Range(p, "001", "009"); }, false, "[#4,001,009]",
        "Where  (TC002 Between '001' and '009') "},
@@ -107,7 +107,7 @@ TEST_F(OptionFormTest, PanelValuesBecomeConditionValuesAndWhereTexts) {
   }
 }
 
-TEST_F(OptionFormTest, NumberRangesAreOrderedAsNumbersAndRefuseOtherText) {
+TEST_F(ConditionFormTest, NumberRangesAreOrderedAsNumbersAndRefuseOtherText) {
   form->Show();
   TSelectPanel* p = form->splNumber;
   Range(p, "10", "9");
@@ -124,7 +124,7 @@ TEST_F(OptionFormTest, NumberRangesAreOrderedAsNumbersAndRefuseOtherText) {
   EXPECT_EQ(where, "Where  (TC002='A') ");  // untouched
 }
 
-TEST_F(OptionFormTest, DateRangesAreStoredAscendingInStorageForm) {
+TEST_F(ConditionFormTest, DateRangesAreStoredAscendingInStorageForm) {
   struct Case {
     const char *from, *to, *shape, *where;
   } cases[] = {
@@ -143,7 +143,7 @@ TEST_F(OptionFormTest, DateRangesAreStoredAscendingInStorageForm) {
   EXPECT_ANY_THROW(form->PutDateRange("", "", small, 2));  // outside the caller's array
 }
 
-TEST_F(OptionFormTest, ListRowsReplaceTheWholeValueWithoutAnIndex) {
+TEST_F(ConditionFormTest, ListRowsReplaceTheWholeValueWithoutAnIndex) {
   form->splCode->SetStyle(sp_Discrete);
   Rows(form->splCode, {{"A"}, {"B", "b1", "b2"}});
   Variant v = "old";
@@ -156,7 +156,7 @@ TEST_F(OptionFormTest, ListRowsReplaceTheWholeValueWithoutAnIndex) {
   EXPECT_EQ(Shape(v), "[#5,[Z]]");
 }
 
-TEST_F(OptionFormTest, AnEditIsEmptyWhenItShowsOnlyItsMasksEmptyText) {
+TEST_F(ConditionFormTest, AnEditIsEmptyWhenItShowsOnlyItsMasksEmptyText) {
   EXPECT_FALSE(IsEmptyMaskText(form->splCode));  // no Text property
   form->edNote->SetText("  ");
   EXPECT_TRUE(IsEmptyMaskText(form->edNote));

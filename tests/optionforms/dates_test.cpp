@@ -1,7 +1,7 @@
 // Dates on the option form: masks and blank texts by date style, storage
 // texts, the checks on entering and leaving date and year-month fields, the
 // take-over of the fields' events, and the page-end test.
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 #include "platform/forms/extctrls.h"
 #include "platform/forms/input.h"
 #include "platform/rtl/codepage.h"
@@ -11,7 +11,7 @@ namespace {
 
 const AnsiString& BadDate() { return GB("日期格式错误，请重新输入！"); }
 
-TEST_F(OptionFormTest, MasksAndBlankTextsFollowTheDateStyle) {
+TEST_F(ConditionFormTest, MasksAndBlankTextsFollowTheDateStyle) {
   struct Case {
     int style;
     const char *sep, *dateMask, *yearMonthMask, *blankDate, *blankYearMonth;
@@ -33,7 +33,7 @@ TEST_F(OptionFormTest, MasksAndBlankTextsFollowTheDateStyle) {
   }
 }
 
-TEST_F(OptionFormTest, DisplayTextsBecomeStorageTexts) {
+TEST_F(ConditionFormTest, DisplayTextsBecomeStorageTexts) {
   struct Case {
     int style;
     const char *sep, *text, *date;
@@ -60,7 +60,7 @@ TEST_F(OptionFormTest, DisplayTextsBecomeStorageTexts) {
   }
 }
 
-TEST_F(OptionFormTest, EachDateStyleMasksTheFieldAndChecksItOnExit) {
+TEST_F(ConditionFormTest, EachDateStyleMasksTheFieldAndChecksItOnExit) {
   struct Case {
     int style;
     const char *mask, *good, *goodText, *bad;
@@ -96,7 +96,7 @@ TEST_F(OptionFormTest, EachDateStyleMasksTheFieldAndChecksItOnExit) {
   }
 }
 
-TEST_F(OptionFormTest, ADatePanelIsCheckedAfterItsRangeIsOrdered) {
+TEST_F(ConditionFormTest, ADatePanelIsCheckedAfterItsRangeIsOrdered) {
   form->Show();
   TSelectPanel* p = form->splDate;
   EXPECT_EQ(p->ValueType(), vt_Date);
@@ -125,7 +125,7 @@ TEST_F(OptionFormTest, ADatePanelIsCheckedAfterItsRangeIsOrdered) {
   EXPECT_EQ(Dialogs().size(), 1u);
 }
 
-TEST_F(OptionFormTest, YearMonthFieldsAndPlainEdits) {
+TEST_F(ConditionFormTest, YearMonthFieldsAndPlainEdits) {
   form->YearMonthFields = "edNote";
   form->HookDateFields("edNote");
   form->Show();
@@ -151,7 +151,7 @@ TEST_F(OptionFormTest, YearMonthFieldsAndPlainEdits) {
   EXPECT_NE(shown[0].find("TSelectPanel, TMaskedit, TEdit"), AnsiString::npos);
 }
 
-TEST_F(OptionFormTest, ThePrintDateIsStoredAsYearMonthDay) {
+TEST_F(ConditionFormTest, ThePrintDateIsStoredAsYearMonthDay) {
   struct Case {
     const char *text, *stored;
   } cases[] = {{"2005/03/15", "20050315"}, {"    /  /  ", ""}, {"2005/03/  ", ""}, {"", ""}};
@@ -168,7 +168,7 @@ struct TOwnHandler {
   void Exit(TObject* s) { senders.push_back(s); }
 };
 
-TEST_F(OptionFormTest, DateFieldsKeepTheirOwnHandlersAndGetThemBack) {
+TEST_F(ConditionFormTest, DateFieldsKeepTheirOwnHandlersAndGetThemBack) {
   TOwnHandler own;
   const TNotifyEvent ownExit = TNotifyEvent::Of<&TOwnHandler::Exit>(&own);
   form->edNote->OnExit = ownExit;
@@ -198,7 +198,7 @@ TEST_F(OptionFormTest, DateFieldsKeepTheirOwnHandlersAndGetThemBack) {
   EXPECT_EQ(form->edNote->OnExit, ownExit);
 }
 
-TEST_F(OptionFormTest, AHookedPanelIsLeftOnceNotWhenItsChildrenTakeTurns) {
+TEST_F(ConditionFormTest, AHookedPanelIsLeftOnceNotWhenItsChildrenTakeTurns) {
   TOwnHandler own;
   form->splNumber->OnExit = TNotifyEvent::Of<&TOwnHandler::Exit>(&own);
   form->SetDateFields("splNumber");
@@ -214,7 +214,7 @@ TEST_F(OptionFormTest, AHookedPanelIsLeftOnceNotWhenItsChildrenTakeTurns) {
   EXPECT_TRUE(Dialogs().empty());
 }
 
-TEST_F(OptionFormTest, PageEndControlsMatchThroughTheirOwners) {
+TEST_F(ConditionFormTest, PageEndControlsMatchThroughTheirOwners) {
   auto* group = Create<TRadioGroup>(form);
   group->SetParent(form->tsOption1);
   group->Items()->Add("a");

@@ -1,7 +1,7 @@
 // The option form at work: its keys, Enter, page changes and the field
 // check before a page is left, the system page, the host window's repaint,
 // and the text handlers of client datasets.
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 #include "platform/db/client_dataset.h"
 #include "platform/db/data_packet.h"
 #include "platform/db/field.h"
@@ -25,7 +25,7 @@ int ShellCalls() {
   return n;
 }
 
-TEST_F(OptionFormTest, TheFormsKeysBeforeAnyControl) {
+TEST_F(ConditionFormTest, TheFormsKeysBeforeAnyControl) {
   form->Show();
   form->edNote->SetFocus();
   PressKey(form->edNote, VK_F2);
@@ -61,7 +61,7 @@ TEST_F(OptionFormTest, TheFormsKeysBeforeAnyControl) {
   form = nullptr;
 }
 
-TEST_F(OptionFormTest, EnterMovesToTheNextFieldOrPage) {
+TEST_F(ConditionFormTest, EnterMovesToTheNextFieldOrPage) {
   form->Show();
   form->edNote->SetFocus();
   PressKey(form->edNote, VK_RETURN);
@@ -86,7 +86,7 @@ TEST_F(OptionFormTest, EnterMovesToTheNextFieldOrPage) {
   EXPECT_EQ(form->ActiveControl(), form->edPrintDate);
 }
 
-TEST_F(OptionFormTest, AShownPageFocusesItsFirstFieldThatCanTakeIt) {
+TEST_F(ConditionFormTest, AShownPageFocusesItsFirstFieldThatCanTakeIt) {
   form->Show();
   // The first page's first field is the code panel, a range: its start edit.
   EXPECT_EQ(form->ActiveControl(), form->splCode->BeginEdit);
@@ -99,7 +99,7 @@ TEST_F(OptionFormTest, AShownPageFocusesItsFirstFieldThatCanTakeIt) {
   EXPECT_EQ(form->ActiveControl(), form->splCode->ValueList);
 }
 
-TEST_F(OptionFormTest, APageIsNotLeftWhileItsFieldFailsItsCheck) {
+TEST_F(ConditionFormTest, APageIsNotLeftWhileItsFieldFailsItsCheck) {
   form->Show();
   form->edDate->SetFocus();
   TypeText(form->edDate, "20050230");
@@ -127,7 +127,7 @@ TEST_F(OptionFormTest, APageIsNotLeftWhileItsFieldFailsItsCheck) {
   EXPECT_EQ(Dialogs().size(), 1u);
 }
 
-TEST_F(OptionFormTest, TheSystemPageIsLaidOutOnceAndTheHostWindowRepainted) {
+TEST_F(ConditionFormTest, TheSystemPageIsLaidOutOnceAndTheHostWindowRepainted) {
   form->SetBounds(0, 0, 300, 100);
   form->Show();
   form->pgOption->SelectPage(form->tsOption2);

@@ -1,16 +1,16 @@
 // Lookups into a selection panel: the panel's lookup buttons and F2 ask the
 // form, whose lookup window (the manager's, scripted by policy) fills the
 // value list or a range edit.
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 #include "platform/forms/input.h"
 #include "platform/rtl/codepage.h"
 
 namespace {
 
-class PanelLookupTest : public OptionFormTest {
+class PanelLookupTest : public ConditionFormTest {
  protected:
   void SetUp() override {
-    OptionFormTest::SetUp();
+    ConditionFormTest::SetUp();
     ASSERT_FALSE(form->ComF2Window.IsEmpty());
     Policy("FXMMB 01 => rows 1, 3\n");
     form->Show();

@@ -1,7 +1,7 @@
 // The run arrays of an option form: complete runs, the checks and their
 // messages, the counts, preset runs without conditions, code-page conversion.
 #include "lib/sql_conditions.h"
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 #include "platform/automation/ole_objects.h"
 #include "platform/forms/application.h"
 #include "platform/rtl/codepage.h"
@@ -23,7 +23,7 @@ void FillConditions(TfrmFxmCond* f) {
   f->edPrintDate->SetText("2005/03/15");
 }
 
-TEST_F(OptionFormTest, ACompleteRunGathersEnvironmentNamesAndValues) {
+TEST_F(ConditionFormTest, ACompleteRunGathersEnvironmentNamesAndValues) {
   FillConditions(form);
   ASSERT_TRUE(form->CollectRunArrays());
   EXPECT_TRUE(Dialogs().empty());
@@ -59,7 +59,7 @@ TEST_F(OptionFormTest, ACompleteRunGathersEnvironmentNamesAndValues) {
             " (TC005 Between 1 and 5)  and  (TC010>= 'O''Neil')");
 }
 
-TEST_F(OptionFormTest, ABlankPositionIsReportedByItsIndexAndKeepsTheLastRun) {
+TEST_F(ConditionFormTest, ABlankPositionIsReportedByItsIndexAndKeepsTheLastRun) {
   FillConditions(form);
   ASSERT_TRUE(form->CollectRunArrays());
   const Variant before = form->RunArrays;
@@ -81,7 +81,7 @@ TEST_F(OptionFormTest, ABlankPositionIsReportedByItsIndexAndKeepsTheLastRun) {
                                                         {GB("选择条件信息"), "5", "3"})});
 }
 
-TEST_F(OptionFormTest, ABlankPrintDateIsAnEmptyTextNotABlankPosition) {
+TEST_F(ConditionFormTest, ABlankPrintDateIsAnEmptyTextNotABlankPosition) {
   FillConditions(form);
   form->edPrintDate->SetText("");
   ASSERT_TRUE(form->CollectRunArrays());
@@ -89,7 +89,7 @@ TEST_F(OptionFormTest, ABlankPrintDateIsAnEmptyTextNotABlankPosition) {
   EXPECT_EQ(form->RunArrays[2][5].AsString(), "");
 }
 
-TEST_F(OptionFormTest, TheBaseOptionNameNeedsThePrintDateLabel) {
+TEST_F(ConditionFormTest, TheBaseOptionNameNeedsThePrintDateLabel) {
   FillConditions(form);
   TDBLabel* label = form->lblToday;
   form->lblToday = nullptr;
@@ -98,7 +98,7 @@ TEST_F(OptionFormTest, TheBaseOptionNameNeedsThePrintDateLabel) {
   EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("选项设置错误：%s", {GB("制表日期")})});
 }
 
-TEST_F(OptionFormTest, ConditionCountsIncludeTheBaseConditions) {
+TEST_F(ConditionFormTest, ConditionCountsIncludeTheBaseConditions) {
   struct Step {
     int base, call, count;
   } steps[] = {{1, 0, 1}, {2, 8, 10}, {2, 3, 3}};  // once counted, a call replaces the count
@@ -110,7 +110,7 @@ TEST_F(OptionFormTest, ConditionCountsIncludeTheBaseConditions) {
   }
 }
 
-TEST_F(OptionFormTest, NoConditionsAndNoPresetRunIsRefused) {
+TEST_F(ConditionFormTest, NoConditionsAndNoPresetRunIsRefused) {
   form->ConditionCount = 0;
   EXPECT_FALSE(form->CollectRunArrays());
   EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("没有设置任何条件，请确认！%s", {""})});
@@ -127,7 +127,7 @@ class TfrmFxmBare : public TfrmBaseGene {
   explicit TfrmFxmBare(TComponent* owner) : TfrmBaseGene(owner) {}
 };
 
-TEST_F(OptionFormTest, APresetRunWithoutConditionsOfTheFormsOwnCollectsTheBaseEntries) {
+TEST_F(ConditionFormTest, APresetRunWithoutConditionsOfTheFormsOwnCollectsTheBaseEntries) {
   auto* bare = Create<TfrmFxmBare>(nullptr);
   ASSERT_TRUE(SetUpOptionForm(bare, "frmFxmBare", StartParams()));
   EXPECT_EQ(bare->ConditionCount, 1);

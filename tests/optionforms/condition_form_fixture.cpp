@@ -1,4 +1,4 @@
-#include "option_form_fixture.h"
+#include "condition_form_fixture.h"
 
 #include "platform/automation/ole_objects.h"
 #include "platform/db/socket_connection.h"
@@ -76,7 +76,7 @@ bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params
   return form->Setup(params);
 }
 
-void OptionFormTest::SetUp() {
+void ConditionFormTest::SetUp() {
   Application->SetDriver(&driver);
   ClearWindowCalls();
   form = Create<TfrmFxmCond>(nullptr);
@@ -85,18 +85,18 @@ void OptionFormTest::SetUp() {
   driver.ClearRecord();
 }
 
-void OptionFormTest::TearDown() {
+void ConditionFormTest::TearDown() {
   if (form) form->Free();
   Application->ProcessMessages();
   Application->SetDriver(nullptr);
 }
 
-void OptionFormTest::DateStyle(int style, const AnsiString& sep) {
+void ConditionFormTest::DateStyle(int style, const AnsiString& sep) {
   form->SysParams->SetValue("Sys001", rtl::IntToStr(style));
   form->SysParams->SetValue("Sys002", sep);
 }
 
-std::vector<AnsiString> OptionFormTest::Dialogs() {
+std::vector<AnsiString> ConditionFormTest::Dialogs() {
   std::vector<AnsiString> out;
   for (const TDriverRecord& r : driver.Record())
     if (r.kind == "dialog") out.push_back(r.text);

@@ -42,7 +42,7 @@ class TfrmFxmCond : public TfrmBaseGene {
 bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params);
 Variant StartParams();
 
-class OptionFormTest : public ::testing::Test {
+class ConditionFormTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
