@@ -1,0 +1,102 @@
+#include "platform/report/report_panel.h"
+
+#include <algorithm>
+
+KV_REGISTER_CLASS(TQRFrame) {
+  c.Int("Color", [](TQRFrame* f) { return f->Color; }, [](TQRFrame* f, int64_t v) { f->Color = static_cast<TColor>(v); },
+        int64_t{clBlack}, "TColor");
+  c.Bool("DrawTop", [](TQRFrame* f) { return f->DrawTop; }, [](TQRFrame* f, int64_t v) { f->DrawTop = v != 0; }, false);
+  c.Bool("DrawBottom", [](TQRFrame* f) { return f->DrawBottom; }, [](TQRFrame* f, int64_t v) { f->DrawBottom = v != 0; },
+         false);
+  c.Bool("DrawLeft", [](TQRFrame* f) { return f->DrawLeft; }, [](TQRFrame* f, int64_t v) { f->DrawLeft = v != 0; }, false);
+  c.Bool("DrawRight", [](TQRFrame* f) { return f->DrawRight; }, [](TQRFrame* f, int64_t v) { f->DrawRight = v != 0; },
+         false);
+  c.Enum("Style", [](TQRFrame* f) { return f->Style; }, [](TQRFrame* f, int64_t v) { f->Style = static_cast<TPenStyle>(v); },
+         report::FramePenStyleInfo(), int64_t{psSolid});
+  c.Int("Width", [](TQRFrame* f) { return f->Width; }, [](TQRFrame* f, int64_t v) { f->Width = static_cast<int>(v); }, 1);
+}
+
+void TQRFrame::Assign(const TPersistent* source) {
+  auto* f = dynamic_cast<const TQRFrame*>(source);
+  if (!f) return TPersistent::Assign(source);
+  DrawTop = f->DrawTop;
+  DrawBottom = f->DrawBottom;
+  DrawLeft = f->DrawLeft;
+  DrawRight = f->DrawRight;
+  Color = f->Color;
+  Width = f->Width;
+  Style = f->Style;
+}
+
+void TQRFrame::Draw(TCanvas& canvas, const TRect& r) const {
+  if (!Any() || r.IsEmpty() || Style == psClear) return;
+  canvas.Pen().SetColor(Color);
+  canvas.Pen().SetWidth(Width);
+  canvas.Pen().SetStyle(Style);
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+  };
+  if (DrawTop) line(r.Left, r.Top, r.Right, r.Top);
+  if (DrawBottom) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+  if (DrawLeft) line(r.Left, r.Top, r.Left, r.Bottom);
+  if (DrawRight) line(r.Right - 1, r.Top, r.Right - 1, r.Bottom);
+}
+
+KV_REGISTER_CLASS(TQRBasePanel) {
+  c.Int("Left", &TQRBasePanel::Left, &TQRBasePanel::SetLeft);
+  c.Int("Top", &TQRBasePanel::Top, &TQRBasePanel::SetTop);
+  c.Int("Width", &TQRBasePanel::Width, [](TQRBasePanel* p, int64_t v) { p->SetWidth(static_cast<int>(v)); });
+  c.Int("Height", &TQRBasePanel::Height, [](TQRBasePanel* p, int64_t v) { p->SetHeight(static_cast<int>(v)); });
+  c.Int("Color", &TQRBasePanel::Color, &TQRBasePanel::SetColor, int64_t{clWhite}, "TColor");
+  c.Bool("Enabled", &TQRBasePanel::Enabled, &TQRBasePanel::SetEnabled, true);
+  c.Object<TFont>("Font", [](TQRBasePanel* p) { return p->Font(); });
+  c.Object<TQRFrame>("Frame", [](TQRBasePanel* p) { return p->Frame(); });
+  c.Str("Hint", &TQRBasePanel::Hint, &TQRBasePanel::SetHint);
+  c.Bool("ParentFont", &TQRBasePanel::ParentFont, &TQRBasePanel::SetParentFont, true);
+}
+
+TQRBasePanel::TQRBasePanel(TComponent* owner) : TComponent(owner) {
+  font_.SetOnChange([this] { parentFont_ = false; });
+}
+
+TQRBasePanel::~TQRBasePanel() {
+  for (TQRBasePanel* child : std::vector<TQRBasePanel*>(children_)) child->SetParent(nullptr);
+  SetParent(nullptr);
+}
+
+void TQRBasePanel::SetBounds(int left, int top, int width, int height) {
+  SetLeft(left);
+  SetTop(top);
+  SetWidth(width);
+  SetHeight(height);
+}
+
+const TFontData& TQRBasePanel::PrintFont() const {
+  if (parentFont_ && parent_) return parent_->PrintFont();
+  return font_.Data();
+}
+
+void TQRBasePanel::SetParent(TQRBasePanel* parent) {
+  if (parent == parent_) return;
+  if (parent && !parent->AcceptsChild(this))
+    throw EQRError(ClassName() + " " + Name() + " cannot be placed on " + parent->ClassName() + " " + parent->Name());
+  if (parent_) {
+    auto& v = parent_->children_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void TQRBasePanel::SetParentComponent(TComponent* parent) {
+  // A panel nests only in another panel; the form that holds a report is no parent of it here.
+  if (auto* p = dynamic_cast<TQRBasePanel*>(parent)) SetParent(p);
+}
+
+std::vector<TComponent*> TQRBasePanel::GetChildren(TComponent* root) const {
+  std::vector<TComponent*> out = TComponent::GetChildren(root);
+  for (TQRBasePanel* child : children_)
+    if (child->Owner() == root) out.push_back(child);
+  return out;
+}
