@@ -54,9 +54,15 @@ namespace report {
 // functions, with the names already resolved.
 class TExprEvaluation {
  public:
+  // `expression` is the one errors name; `where` says which report function
+  // (of that expression) the failing part belongs to.
   TExprEvaluation(const AnsiString& expression, const std::vector<TComponent*>& dataSets,
-                  const TQREvReportContext* context, int depth)
-      : expression_(expression), dataSets_(dataSets), context_(context), depth_(depth) {
+                  const TQREvReportContext* context, std::vector<AnsiString> chain = {}, AnsiString where = {})
+      : expression_(expression),
+        where_(std::move(where)),
+        dataSets_(dataSets),
+        context_(context),
+        chain_(std::move(chain)) {
     for (TComponent* ds : dataSets) cursors_.push_back(ReportCursor(ds));
   }
 
@@ -113,7 +119,7 @@ class TExprEvaluation {
   }
 
   [[noreturn]] void Fail(const AnsiString& reason) const {
-    throw EQRExpressionError("Error in expression \"" + expression_ + "\": " + reason);
+    throw EQRExpressionError("Error in expression \"" + expression_ + "\": " + where_ + reason);
   }
 
  private:
@@ -219,9 +225,18 @@ class TExprEvaluation {
     if (n.Func != TExprFunc::None) return EvalCall(n);
     AnsiString expression;
     if (context_ && context_->FunctionExpression(n.Name, expression)) {
-      if (depth_ > 16) Fail("the report function " + n.Name + " refers to itself");
-      auto tree = ParseExpression(expression);
-      TExprEvaluation inner(expression, dataSets_, context_, depth_ + 1);
+      for (const AnsiString& outer : chain_)
+        if (rtl::SameText(outer, n.Name)) Fail("the report function " + n.Name + " refers to itself");
+      AnsiString where = where_ + "in the report function " + n.Name + " (" + expression + "): ";
+      std::unique_ptr<TExprNode> tree;
+      try {
+        tree = ParseExpression(expression);
+      } catch (const EQRExpressionError& e) {
+        Fail("in the report function " + n.Name + " (" + expression + "): " + e.Message());
+      }
+      std::vector<AnsiString> chain = chain_;
+      chain.push_back(n.Name);
+      TExprEvaluation inner(expression_, dataSets_, context_, std::move(chain), where);
       return inner.Eval(*tree);
     }
     Fail("unknown field or name " + n.Name);
@@ -271,9 +286,10 @@ class TExprEvaluation {
   }
 
   AnsiString expression_;
+  AnsiString where_;
   std::vector<TComponent*> dataSets_;
   const TQREvReportContext* context_;
-  int depth_;
+  std::vector<AnsiString> chain_;  // the report functions being evaluated, outermost first
   std::vector<std::unique_ptr<TQRDataCursor>> cursors_;
 };
 
@@ -329,7 +345,7 @@ void TQREvaluator::Unprepare() {
 
 TQREvResult TQREvaluator::Value() {
   if (!root_) throw EQRExpressionError("The expression evaluator is not prepared");
-  if (!evaluation_) evaluation_ = std::make_unique<TExprEvaluation>(expression_, dataSets_, context_, 0);
+  if (!evaluation_) evaluation_ = std::make_unique<TExprEvaluation>(expression_, dataSets_, context_);
   try {
     return evaluation_->Eval(*root_);
   } catch (const EQRExpressionError&) {
@@ -343,7 +359,7 @@ bool TQREvaluator::HasAggregates() const { return root_ && report::HasAggregate(
 
 void TQREvaluator::UpdateAggregates() {
   if (!root_) return;
-  if (!evaluation_) evaluation_ = std::make_unique<TExprEvaluation>(expression_, dataSets_, context_, 0);
+  if (!evaluation_) evaluation_ = std::make_unique<TExprEvaluation>(expression_, dataSets_, context_);
   evaluation_->Update(*root_);
 }
 

@@ -82,11 +82,14 @@ void TQRCustomLabel::Print(TQRPrintContext& ctx, int bandLeft, int bandTop) {
   PaintBackground(canvas, box, transparent_);
   canvas.Font().Assign(font);
   canvas.Brush().SetStyle(bsClear);
+  // A text is cut at its control's left and right edges, not at its height
+  // (fonts are taller here than the layouts were designed with).
+  constexpr int kFar = 1 << 20;
   std::optional<TQRClip> clip;
-  if (!autoSize_) clip.emplace(canvas, box);
+  if (!autoSize_) clip.emplace(canvas, Rect(box.Left, -kFar, box.Right, kFar));
   for (size_t i = 0; i < lines_.size(); ++i) {
     int y = y0 + static_cast<int>(i) * lineHeight_;
-    if (!autoSize_ && !autoStretch_ && y >= box.Bottom) break;  // clipped away
+    if (!autoStretch_ && y >= box.Bottom) break;  // lines below a control that does not stretch
     int w = ::TextWidth(font, lines_[i]);
     int x = alignment_ == taRightJustify ? left + printWidth_ - w
             : alignment_ == taCenter     ? left + (printWidth_ - w) / 2

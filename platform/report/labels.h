@@ -6,7 +6,9 @@
 // prints. The text is laid out in the control's width by Alignment; with
 // WordWrap long lines break at word ends; AutoSize makes the control as wide
 // as its text (anchored by Alignment); AutoStretch lets it grow downwards
-// over as many lines as the text needs, and the band with it.
+// over as many lines as the text needs, and the band with it. Without
+// AutoSize a text is cut at the control's left and right edges; lines that
+// start below a control that does not stretch are left out.
 #pragma once
 
 #include "platform/report/evaluator.h"

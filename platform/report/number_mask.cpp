@@ -141,7 +141,9 @@ AnsiString Apply(std::string_view m, double v, bool withSign) {
   while (static_cast<int>(intPart.size()) < s.intZeros) intPart.insert(intPart.begin(), '0');
   std::string intText = s.grouping ? Group(intPart) : intPart;
 
-  bool negative = withSign && v < 0 && (!intPart.empty() || !fracPart.empty());
+  bool negative = withSign && v < 0 &&
+                  (intPart.find_first_not_of('0') != std::string::npos ||
+                   fracPart.find_first_not_of('0') != std::string::npos);
   AnsiString out;
   if (negative) out += '-';
   char quote = 0;

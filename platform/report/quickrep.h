@@ -126,9 +126,10 @@ class TQuickRep : public TQRBasePanel {
   // The printer set-up dialog on the printer settings; true when confirmed.
   bool PrinterSetup();
 
-  // While generating: the sheet being made (PageNumber, also after the
-  // generation: the sheets made), the voucher page being made, the detail rows
-  // printed so far, the dataset's rows.
+  // While generating: the sheet being made (PageNumber; after the generation
+  // the sheets made), the voucher page being made, the number of the row whose
+  // detail band is printing (after the generation: the rows printed), the
+  // dataset's rows.
   int PageNumber() const { return pageNumber_; }
   int VoucherPageNumber() const { return voucherPageNumber_; }
   int RecordNumber() const { return recordNumber_; }

@@ -125,7 +125,9 @@ void TReportGenerator::Walk() {
     first = false;
     pending = groups_.size();
 
+    report_.recordNumber_ = printedRows_ + 1;  // the row being printed
     TDetailResult result = PrintDetail();
+    report_.recordNumber_ = printedRows_;
     if (result == TDetailResult::SteppedBack) {
       // The row goes to the next voucher page: close this one on the row before it.
       FinishPage(false);
@@ -134,7 +136,7 @@ void TReportGenerator::Walk() {
       continue;
     }
     if (result == TDetailResult::Printed) {
-      ++report_.recordNumber_;
+      report_.recordNumber_ = ++printedRows_;
       for (TQRCustomBand* b : bands_)
         for (TQRPrintable* p : b->Printables()) p->DetailPrinted();
     }
@@ -303,7 +305,10 @@ void TReportGenerator::Draw(TQRCustomBand* band, int top, int height) {
   }
   band->Frame()->Draw(canvas, r);
   if (r.IsEmpty()) return;
-  TQRClip clip(canvas, r);
+  // Controls stay within the band's width and the page (a voucher page: its
+  // half of the sheet); a text may reach a little below its band, as fonts
+  // are taller here than the layouts were designed with.
+  TQRClip clip(canvas, Rect(r.Left, pageTop_, r.Right, pageBottom_));
   TQRPrintContext ctx = Context();
   for (TQRPrintable* p : band->Printables())
     if (p->Enabled() && p->Top() < r.Height()) p->Print(ctx, left_, top);

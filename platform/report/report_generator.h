@@ -83,6 +83,7 @@ class TReportGenerator {
   bool tail_ = false;    // voucher pages: the last voucher is closed, the summary follows
   int logicalPages_ = 0;
   int rowCount_ = 0;
+  int printedRows_ = 0;
 };
 
 }  // namespace report
