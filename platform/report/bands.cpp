@@ -1,5 +1,6 @@
 #include "platform/report/bands.h"
 
+#include "platform/forms/component_refs.h"
 #include "platform/report/quickrep.h"
 
 KV_REGISTER_CLASS(TQRCustomBand) {
@@ -22,10 +23,7 @@ KV_REGISTER_CLASS(TQRChildBand) {
   c.Ref<TQRCustomBand>("ParentBand", &TQRChildBand::ParentBand, &TQRChildBand::SetParentBand);
 }
 
-TQRCustomBand::TQRCustomBand(TComponent* owner) : TQRBasePanel(owner) {
-  SetWidth(740);
-  SetHeight(40);
-}
+TQRCustomBand::TQRCustomBand(TComponent* owner) : TQRBasePanel(owner) { SetBounds(0, 0, 740, 40); }
 
 TQRCustomBand::~TQRCustomBand() = default;
 
@@ -41,12 +39,12 @@ TQRChildBand* TQRCustomBand::ChildBand() const {
 
 std::vector<TQRPrintable*> TQRCustomBand::Printables() const {
   std::vector<TQRPrintable*> out;
-  for (TQRBasePanel* c : Children())
-    if (auto* p = dynamic_cast<TQRPrintable*>(c)) out.push_back(p);
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* p = dynamic_cast<TQRPrintable*>(Controls(i))) out.push_back(p);
   return out;
 }
 
-bool TQRCustomBand::AcceptsChild(const TQRBasePanel* child) const {
+bool TQRCustomBand::AcceptsChild(const TControl* child) const {
   return dynamic_cast<const TQRPrintable*>(child) != nullptr;
 }
 
@@ -54,16 +52,11 @@ TQRGroup::TQRGroup(TComponent* owner) : TQRCustomBand(owner) { SetBandTypeValue(
 
 TQRGroup::~TQRGroup() = default;
 
-void TQRGroup::SetFooterBand(TQRCustomBand* band) {
-  if (band == footerBand_) return;
-  if (footerBand_) footerBand_->RemoveFreeNotification(this);
-  footerBand_ = band;
-  if (footerBand_) footerBand_->FreeNotification(this);
-}
+void TQRGroup::SetFooterBand(TQRCustomBand* band) { SetComponentRef(this, footerBand_, band); }
 
 void TQRGroup::Notification(TComponent* c, TOperation op) {
   TQRCustomBand::Notification(c, op);
-  if (op == TOperation::opRemove && c == footerBand_) footerBand_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(footerBand_, c);
 }
 
 TQRChildBand::TQRChildBand(TComponent* owner) : TQRCustomBand(owner) { SetBandTypeValue(rbChild); }
@@ -71,12 +64,10 @@ TQRChildBand::TQRChildBand(TComponent* owner) : TQRCustomBand(owner) { SetBandTy
 void TQRChildBand::SetParentBand(TQRCustomBand* band) {
   if (band == parentBand_) return;
   if (band == this) throw EQRError("A child band cannot be its own parent band");
-  if (parentBand_) parentBand_->RemoveFreeNotification(this);
-  parentBand_ = band;
-  if (parentBand_) parentBand_->FreeNotification(this);
+  SetComponentRef(this, parentBand_, band);
 }
 
 void TQRChildBand::Notification(TComponent* c, TOperation op) {
   TQRCustomBand::Notification(c, op);
-  if (op == TOperation::opRemove && c == parentBand_) parentBand_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(parentBand_, c);
 }

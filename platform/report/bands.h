@@ -46,7 +46,8 @@ class TQRCustomBand : public TQRBasePanel {
 
  protected:
   void SetBandTypeValue(TQRBandType t) { bandType_ = t; }
-  bool AcceptsChild(const TQRBasePanel* child) const override;
+  bool AcceptsChild(const TControl* child) const override;
+  bool NeedsReportParent() const override { return true; }
 
  private:
   friend class report::TReportGenerator;

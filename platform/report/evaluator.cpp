@@ -5,7 +5,7 @@
 #include "platform/os/regional_settings.h"
 #include "platform/report/expression_tree.h"
 #include "platform/report/number_mask.h"
-#include "platform/report/report_cursor.h"
+#include "platform/report/field_kinds.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/numbers.h"
 
@@ -50,21 +50,19 @@ AnsiString TQREvResult::AsString() const {
 
 namespace report {
 
-// One evaluation run: the cursors over the datasets and the report's own
+// One evaluation run: the datasets and the report's own
 // functions, with the names already resolved.
 class TExprEvaluation {
  public:
   // `expression` is the one errors name; `where` says which report function
   // (of that expression) the failing part belongs to.
-  TExprEvaluation(const AnsiString& expression, const std::vector<TComponent*>& dataSets,
+  TExprEvaluation(const AnsiString& expression, const std::vector<TDataSet*>& dataSets,
                   const TQREvReportContext* context, std::vector<AnsiString> chain = {}, AnsiString where = {})
       : expression_(expression),
         where_(std::move(where)),
         dataSets_(dataSets),
         context_(context),
-        chain_(std::move(chain)) {
-    for (TComponent* ds : dataSets) cursors_.push_back(ReportCursor(ds));
-  }
+        chain_(std::move(chain)) {}
 
   TQREvResult Eval(TExprNode& n) {
     switch (n.Op) {
@@ -177,43 +175,44 @@ class TExprEvaluation {
   }
 
   // A field's value as expressions see it.
-  TQREvResult FieldValue(int cursor, const AnsiString& field) const {
-    TQRDataCursor& c = *cursors_[cursor];
-    if (!c.Active()) Fail("the dataset " + dataSets_[cursor]->Name() + " is not open");
-    TQRFieldKind kind = c.FieldKind(field);
-    Variant v = c.FieldValue(field);
+  TQREvResult FieldValue(int set, const AnsiString& name) const {
+    TDataSet* ds = dataSets_[static_cast<size_t>(set)];
+    if (!ds->Active()) Fail("the dataset " + ds->Name() + " is not open");
+    TField* f = ds->FindField(name);
+    if (!f) Fail("the dataset " + ds->Name() + " has no field " + name);
+    Variant v = f->Value();
     bool empty = v.IsEmptyOrNull();
-    switch (kind) {
+    switch (FieldKindOf(f->DataType())) {
       case TQRFieldKind::Number:
         if (empty) return TQREvResult::Int(0);
         if (v.IsOrdinal()) return TQREvResult::Int(v.AsInt64());
         return TQREvResult::Dbl(v.AsDouble());
-      case TQRFieldKind::Boolean: return TQREvResult::Bool(!empty && v.AsBoolean());
+      case TQRFieldKind::Boolean: return TQREvResult::Bool(!empty && f->AsBoolean());
       case TQRFieldKind::Text:
-      case TQRFieldKind::Date: return TQREvResult::Str(empty ? AnsiString() : c.FieldText(field));
+      case TQRFieldKind::Date: break;
     }
-    return TQREvResult::Str(c.FieldText(field));
+    return TQREvResult::Str(empty ? AnsiString() : f->AsString());
   }
 
   bool Resolve(TExprNode& n) {
-    if (n.Cursor >= 0) return true;
+    if (n.Set >= 0) return true;
     size_t dot = n.Name.find('.');
     if (dot != std::string::npos) {
       AnsiString set = n.Name.substr(0, dot), field = n.Name.substr(dot + 1);
       for (size_t i = 0; i < dataSets_.size(); ++i) {
-        if (!dataSets_[i] || !rtl::SameText(dataSets_[i]->Name(), set)) continue;
-        if (!cursors_[i]) Fail(set + " is no dataset");
-        if (!cursors_[i]->Active()) Fail("the dataset " + set + " is not open");
-        if (!cursors_[i]->HasField(field)) Fail("the dataset " + set + " has no field " + field);
-        n.Cursor = static_cast<int>(i);
+        TDataSet* ds = dataSets_[i];
+        if (!ds || !rtl::SameText(ds->Name(), set)) continue;
+        if (!ds->Active()) Fail("the dataset " + set + " is not open");
+        if (!ds->FindField(field)) Fail("the dataset " + set + " has no field " + field);
+        n.Set = static_cast<int>(i);
         n.Field = field;
         return true;
       }
       Fail("unknown dataset " + set + " in " + n.Name);
     }
-    for (size_t i = 0; i < cursors_.size(); ++i)
-      if (cursors_[i] && cursors_[i]->Active() && cursors_[i]->HasField(n.Name)) {
-        n.Cursor = static_cast<int>(i);
+    for (size_t i = 0; i < dataSets_.size(); ++i)
+      if (dataSets_[i] && dataSets_[i]->Active() && dataSets_[i]->FindField(n.Name)) {
+        n.Set = static_cast<int>(i);
         n.Field = n.Name;
         return true;
       }
@@ -221,7 +220,7 @@ class TExprEvaluation {
   }
 
   TQREvResult EvalName(TExprNode& n) {
-    if (Resolve(n)) return FieldValue(n.Cursor, n.Field);
+    if (Resolve(n)) return FieldValue(n.Set, n.Field);
     if (n.Func != TExprFunc::None) return EvalCall(n);
     AnsiString expression;
     if (context_ && context_->FunctionExpression(n.Name, expression)) {
@@ -287,10 +286,9 @@ class TExprEvaluation {
 
   AnsiString expression_;
   AnsiString where_;
-  std::vector<TComponent*> dataSets_;
+  std::vector<TDataSet*> dataSets_;
   const TQREvReportContext* context_;
   std::vector<AnsiString> chain_;  // the report functions being evaluated, outermost first
-  std::vector<std::unique_ptr<TQRDataCursor>> cursors_;
 };
 
 namespace {
@@ -309,7 +307,7 @@ void ResetTotals(TExprNode& n) {
 }
 
 void ForgetNames(TExprNode& n) {
-  n.Cursor = -1;
+  n.Set = -1;
   for (auto& a : n.Args) ForgetNames(*a);
 }
 
@@ -321,7 +319,7 @@ using report::TExprEvaluation;
 TQREvaluator::TQREvaluator() = default;
 TQREvaluator::~TQREvaluator() = default;
 
-void TQREvaluator::SetDataSets(std::vector<TComponent*> dataSets) {
+void TQREvaluator::SetDataSets(std::vector<TDataSet*> dataSets) {
   dataSets_ = std::move(dataSets);
   evaluation_.reset();
   if (root_) report::ForgetNames(*root_);
@@ -367,7 +365,7 @@ void TQREvaluator::ResetAggregates() {
   if (root_) report::ResetTotals(*root_);
 }
 
-TQREvResult TQREvaluator::Evaluate(const AnsiString& expression, std::vector<TComponent*> dataSets,
+TQREvResult TQREvaluator::Evaluate(const AnsiString& expression, std::vector<TDataSet*> dataSets,
                                    const TQREvReportContext* context) {
   TQREvaluator e;
   e.SetDataSets(std::move(dataSets));

@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/classes/component.h"
+#include "platform/db/dataset.h"
 #include "platform/report/report_types.h"
 
 enum TQREvResultType : uint8_t { resInt, resDouble, resString, resBool };
@@ -71,8 +71,8 @@ class TQREvaluator {
   TQREvaluator& operator=(const TQREvaluator&) = delete;
 
   // The datasets that field references name.
-  const std::vector<TComponent*>& DataSets() const { return dataSets_; }
-  void SetDataSets(std::vector<TComponent*> dataSets);
+  const std::vector<TDataSet*>& DataSets() const { return dataSets_; }
+  void SetDataSets(std::vector<TDataSet*> dataSets);
   void SetContext(const TQREvReportContext* context) { context_ = context; }
 
   // Parses the expression (raises EQRExpressionError for a syntax error).
@@ -88,12 +88,12 @@ class TQREvaluator {
   void ResetAggregates();
 
   // Prepares, evaluates and unprepares in one call.
-  static TQREvResult Evaluate(const AnsiString& expression, std::vector<TComponent*> dataSets,
+  static TQREvResult Evaluate(const AnsiString& expression, std::vector<TDataSet*> dataSets,
                               const TQREvReportContext* context = nullptr);
 
  private:
   AnsiString expression_;
-  std::vector<TComponent*> dataSets_;
+  std::vector<TDataSet*> dataSets_;
   const TQREvReportContext* context_ = nullptr;
   std::unique_ptr<report::TExprNode> root_;
   std::unique_ptr<report::TExprEvaluation> evaluation_;

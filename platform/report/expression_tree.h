@@ -23,8 +23,8 @@ struct TExprNode {
   TExprFunc Func = TExprFunc::None;
   std::vector<std::unique_ptr<TExprNode>> Args;
 
-  // A resolved name: the dataset it reads (index into the cursors) and the field.
-  int Cursor = -1;
+  // A resolved name: the dataset it reads (index into the datasets) and the field.
+  int Set = -1;
   AnsiString Field;
   // An aggregate's running value.
   TQREvResult Total = TQREvResult::Int(0);

@@ -7,11 +7,13 @@
 #include "platform/os/regional_settings.h"
 #include "platform/report/number_mask.h"
 #include "platform/report/quickrep.h"
-#include "platform/report/report_cursor.h"
+#include "platform/forms/component_refs.h"
+#include "platform/forms/publish.h"
+#include "platform/report/field_kinds.h"
 #include "platform/rtl/datetime.h"
 
 KV_REGISTER_CLASS(TQRCustomLabel) {
-  c.Enum("Alignment", &TQRCustomLabel::Alignment, &TQRCustomLabel::SetAlignment, report::AlignmentInfo(),
+  c.Enum("Alignment", &TQRCustomLabel::Alignment, &TQRCustomLabel::SetAlignment, AlignmentInfo(),
          int64_t{taLeftJustify});
   c.Bool("AutoSize", &TQRCustomLabel::AutoSize, &TQRCustomLabel::SetAutoSize);
   c.Bool("AutoStretch", &TQRCustomLabel::AutoStretch, &TQRCustomLabel::SetAutoStretch, false);
@@ -20,10 +22,12 @@ KV_REGISTER_CLASS(TQRCustomLabel) {
   c.Event("OnPrint", &TQRCustomLabel::OnPrint, "TQRLabelOnPrintEvent");
 }
 
-KV_REGISTER_CLASS(TQRLabel) { c.Str("Caption", &TQRLabel::Caption, &TQRLabel::SetCaption); }
+KV_REGISTER_CLASS(TQRLabel) {
+  c.Str("Caption", [](TQRLabel* l) { return l->Caption(); }, [](TQRLabel* l, const AnsiString& s) { l->SetCaption(s); });
+}
 
 KV_REGISTER_CLASS(TQRDBText) {
-  c.Ref<TComponent>("DataSet", &TQRDBText::DataSet, &TQRDBText::SetDataSet);
+  c.Ref<TDataSet>("DataSet", &TQRDBText::DataSet, &TQRDBText::SetDataSet);
   c.Str("DataField", &TQRDBText::DataField, &TQRDBText::SetDataField);
   c.Str("Mask", &TQRDBText::Mask, &TQRDBText::SetMask);
 }
@@ -40,7 +44,7 @@ KV_REGISTER_CLASS(TQRExpr) {
 
 KV_REGISTER_CLASS(TQRSysData) {
   c.Enum("Data", &TQRSysData::Data, &TQRSysData::SetData, report::SysDataInfo(), int64_t{qrsTime});
-  c.Str("Text", &TQRSysData::Text, &TQRSysData::SetText);
+  c.Str("Text", [](TQRSysData* d) { return d->Text(); }, [](TQRSysData* d, const AnsiString& s) { d->SetText(s); });
 }
 
 KV_REGISTER_CLASS(TQRMemo) {
@@ -104,30 +108,22 @@ TQRDBText::TQRDBText(TComponent* owner) : TQRCustomLabel(owner) { SetDefaults(fa
 
 TQRDBText::~TQRDBText() = default;
 
-void TQRDBText::SetDataSet(TComponent* ds) {
-  if (ds == dataSet_) return;
-  if (dataSet_) dataSet_->RemoveFreeNotification(this);
-  dataSet_ = ds;
-  if (dataSet_) dataSet_->FreeNotification(this);
-}
+void TQRDBText::SetDataSet(TDataSet* ds) { SetComponentRef(this, dataSet_, ds); }
 
 void TQRDBText::Notification(TComponent* c, TOperation op) {
   TQRCustomLabel::Notification(c, op);
-  if (op == TOperation::opRemove && c == dataSet_) dataSet_ = nullptr;
+  if (op == TOperation::opRemove) ForgetComponentRef(dataSet_, c);
 }
 
 AnsiString TQRDBText::FieldText() const {
-  std::unique_ptr<TQRDataCursor> cursor = ReportCursor(dataSet_);
-  if (!cursor || !cursor->Active() || dataField_.empty() || !cursor->HasField(dataField_)) return {};
-  if (mask_.empty()) return cursor->FieldText(dataField_);
-  Variant v = cursor->FieldValue(dataField_);
-  switch (cursor->FieldKind(dataField_)) {
-    case TQRFieldKind::Number:
-      return v.IsEmptyOrNull() ? AnsiString() : report::FormatNumberMask(mask_, v.AsDouble());
-    case TQRFieldKind::Date:
-      return v.IsEmptyOrNull() ? AnsiString() : rtl::FormatDateTime(mask_, v.AsDouble(), os::RegionalSettings());
-    default:
-      return cursor->FieldText(dataField_);
+  if (!dataSet_ || !dataSet_->Active() || dataField_.empty()) return {};
+  TField* f = dataSet_->FindField(dataField_);
+  if (!f) return {};
+  if (mask_.empty() || f->IsNull()) return f->DisplayText();
+  switch (report::FieldKindOf(f->DataType())) {
+    case TQRFieldKind::Number: return report::FormatNumberMask(mask_, f->AsFloat());
+    case TQRFieldKind::Date: return rtl::FormatDateTime(mask_, f->AsDateTime(), os::RegionalSettings());
+    default: return f->DisplayText();
   }
 }
 
@@ -179,16 +175,17 @@ void TQRExpr::Print(TQRPrintContext& ctx, int bandLeft, int bandTop) {
 
 AnsiString TQRSysData::PrintText(TQuickRep& report) {
   const TFormatSettings& fs = os::RegionalSettings();
+  AnsiString prefix = Text();
   switch (data_) {
-    case qrsTime: return text_ + rtl::FormatDateTime("tt", rtl::Now(), fs);
-    case qrsDate: return text_ + rtl::FormatDateTime("ddddd", rtl::Date(), fs);
-    case qrsDateTime: return text_ + rtl::FormatDateTime("c", rtl::Now(), fs);
-    case qrsPageNumber: return text_ + rtl::IntToStr(report.PageNumber());
-    case qrsReportTitle: return text_ + report.ReportTitle();
-    case qrsDetailCount: return text_ + rtl::IntToStr(report.RecordCount());
-    case qrsDetailNo: return text_ + rtl::IntToStr(report.RecordNumber());
+    case qrsTime: return prefix + rtl::FormatDateTime("tt", rtl::Now(), fs);
+    case qrsDate: return prefix + rtl::FormatDateTime("ddddd", rtl::Date(), fs);
+    case qrsDateTime: return prefix + rtl::FormatDateTime("c", rtl::Now(), fs);
+    case qrsPageNumber: return prefix + rtl::IntToStr(report.PageNumber());
+    case qrsReportTitle: return prefix + report.ReportTitle();
+    case qrsDetailCount: return prefix + rtl::IntToStr(report.RecordCount());
+    case qrsDetailNo: return prefix + rtl::IntToStr(report.RecordNumber());
   }
-  return text_;
+  return prefix;
 }
 
 AnsiString TQRMemo::PrintText(TQuickRep&) {

@@ -60,28 +60,25 @@ class TQRCustomLabel : public TQRPrintable {
   int printWidth_ = 0;
 };
 
+// A fixed text: the control's Caption.
 class TQRLabel : public TQRCustomLabel {
   KV_CLASS(TQRLabel, TQRCustomLabel)
  public:
   explicit TQRLabel(TComponent* owner) : TQRCustomLabel(owner) {}
-  const AnsiString& Caption() const { return caption_; }
-  void SetCaption(const AnsiString& c) { caption_ = c; }
-  AnsiString PrintText(TQuickRep&) override { return caption_; }
-
- private:
-  AnsiString caption_;
+  AnsiString PrintText(TQuickRep&) override { return Caption(); }
 };
 
-// The text of a field of DataSet's current row; a field the dataset does not
-// have prints as the empty text. A Mask formats numbers (number_mask.h) and
-// dates (the date-time patterns); texts print as they are.
+// The display text of a field of DataSet's current row; a closed dataset, or
+// a field the dataset does not have, prints as the empty text. A Mask formats
+// numbers (number_mask.h) and dates (the date-time patterns); texts print as
+// they are.
 class TQRDBText : public TQRCustomLabel {
   KV_CLASS(TQRDBText, TQRCustomLabel)
  public:
   explicit TQRDBText(TComponent* owner);
   ~TQRDBText() override;
-  TComponent* DataSet() const { return dataSet_; }
-  void SetDataSet(TComponent* ds);
+  TDataSet* DataSet() const { return dataSet_; }
+  void SetDataSet(TDataSet* ds);
   const AnsiString& DataField() const { return dataField_; }
   void SetDataField(const AnsiString& f) { dataField_ = f; }
   const AnsiString& Mask() const { return mask_; }
@@ -94,7 +91,7 @@ class TQRDBText : public TQRCustomLabel {
   AnsiString FieldText() const;
 
  private:
-  TComponent* dataSet_ = nullptr;
+  TDataSet* dataSet_ = nullptr;
   AnsiString dataField_;
   AnsiString mask_;
 };
@@ -144,21 +141,19 @@ class TQRExpr : public TQRCustomLabel {
   TQREvaluator evaluator_;
 };
 
-// A value of the running report: date, time, page number, title, the detail
-// rows printed or their count, after the prefix Text.
+// A value of the running report: date, time, page number, title, the number
+// of the row being printed or the dataset's row count, after the prefix Text
+// (the control's text).
 class TQRSysData : public TQRCustomLabel {
   KV_CLASS(TQRSysData, TQRCustomLabel)
  public:
   explicit TQRSysData(TComponent* owner) : TQRCustomLabel(owner) {}
   TQRSysDataType Data() const { return data_; }
   void SetData(TQRSysDataType d) { data_ = d; }
-  const AnsiString& Text() const { return text_; }
-  void SetText(const AnsiString& t) { text_ = t; }
   AnsiString PrintText(TQuickRep& report) override;
 
  private:
   TQRSysDataType data_ = qrsTime;
-  AnsiString text_;
 };
 
 // Lines of fixed text.

@@ -10,7 +10,7 @@ KV_REGISTER_CLASS(TQRPreview) {
   c.Event("OnPageAvailable", &TQRPreview::OnPageAvailable, "TPageAvailableEvent");
 }
 
-TQRPreview::TQRPreview(TComponent* owner) : TComponent(owner) {}
+TQRPreview::TQRPreview(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 800, 600); }
 
 TQRPreview::~TQRPreview() {
   if (printer_) printer_->DetachPreview(this);
@@ -50,18 +50,13 @@ const TMetafile* ShownPage(const TQRPrinter* printer, int page) {
 void TQRPreview::ZoomToFit() {
   const TMetafile* page = ShownPage(printer_, page_);
   if (!page || page->Width() < 1 || page->Height() < 1) return;
-  SetZoom(std::min(clientWidth_ * 100 / page->Width(), clientHeight_ * 100 / page->Height()));
+  SetZoom(std::min(ClientWidth() * 100 / page->Width(), ClientHeight() * 100 / page->Height()));
 }
 
 void TQRPreview::ZoomToWidth() {
   const TMetafile* page = ShownPage(printer_, page_);
   if (!page || page->Width() < 1) return;
-  SetZoom(clientWidth_ * 100 / page->Width());
-}
-
-void TQRPreview::SetClientSize(int width, int height) {
-  clientWidth_ = std::max(0, width);
-  clientHeight_ = std::max(0, height);
+  SetZoom(ClientWidth() * 100 / page->Width());
 }
 
 void TQRPreview::ScrollTo(int x, int y) {

@@ -1,14 +1,14 @@
-// TQRPreview: the preview control's model: the page store it shows, the page
-// shown, the zoom in percent (100 shows page pixels one to one), fitting the
-// page or its width into the control's client area, and the scroll position.
+// TQRPreview: the preview control: the page store it shows, the page shown,
+// the zoom in percent (100 shows page pixels one to one), fitting the page or
+// its width into the control's client area, and the scroll position.
 #pragma once
 
-#include "platform/classes/component.h"
+#include "platform/forms/controls.h"
 
 class TQRPrinter;
 
-class TQRPreview : public TComponent {
-  KV_CLASS(TQRPreview, TComponent)
+class TQRPreview : public TCustomControl {
+  KV_CLASS(TQRPreview, TCustomControl)
  public:
   explicit TQRPreview(TComponent* owner);
   ~TQRPreview() override;
@@ -28,11 +28,6 @@ class TQRPreview : public TComponent {
   void ZoomToFit();
   void ZoomToWidth();
 
-  // The client area the pages are shown in, in pixels.
-  int ClientWidth() const { return clientWidth_; }
-  int ClientHeight() const { return clientHeight_; }
-  void SetClientSize(int width, int height);
-
   int HorzPosition() const { return horz_; }
   int VertPosition() const { return vert_; }
   void ScrollTo(int x, int y);
@@ -48,8 +43,6 @@ class TQRPreview : public TComponent {
   TQRPrinter* printer_ = nullptr;
   int page_ = 0;
   int zoom_ = 100;
-  int clientWidth_ = 800;
-  int clientHeight_ = 600;
   int horz_ = 0;
   int vert_ = 0;
 };

@@ -20,6 +20,7 @@ class TQRPrintable : public TQRBasePanel {
   explicit TQRPrintable(TComponent* owner) : TQRBasePanel(owner) {}
 
   TQRCustomBand* Band() const;
+
   // The report of the band the control stands on (nullptr when it stands on none).
   TQuickRep* Report() const;
 
@@ -35,6 +36,7 @@ class TQRPrintable : public TQRBasePanel {
   virtual void DetailPrinted() {}
 
  protected:
+  bool NeedsReportParent() const override { return true; }
   // Fills the background (a colour other than white, the paper's) and draws the frame.
   void PaintBackground(TCanvas& canvas, const TRect& r, bool transparent) const;
 };

@@ -1,18 +1,21 @@
 // TQRProgressForm: the report library's progress window while pages are
-// generated: the percentage done, the sheet being made, and a Cancel button
-// that marks the page store cancelled.
+// generated: the percentage done and the sheet being made (lblInfo), and a
+// Cancel button (btnCancel) that marks the page store cancelled.
 //
 // Bound to a page store (SetQRPrinter, or the store's SetProgressForm), it is
-// told of every step; OnProgress then runs, which is where the person at the
-// screen, or the driver standing in for one, gets a turn and may press Cancel.
+// told of every step. While it is shown, each step gives the application one
+// turn (one queued message, or an idle turn of the driver that stands in for
+// the person at the screen), so that Cancel can be pressed; OnProgress then
+// runs.
 #pragma once
 
-#include "platform/classes/component.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/stdctrls.h"
 
 class TQRPrinter;
 
-class TQRProgressForm : public TComponent {
-  KV_CLASS(TQRProgressForm, TComponent)
+class TQRProgressForm : public TForm {
+  KV_CLASS(TQRProgressForm, TForm)
  public:
   explicit TQRProgressForm(TComponent* owner);
   ~TQRProgressForm() override;
@@ -20,13 +23,11 @@ class TQRProgressForm : public TComponent {
   TQRPrinter* QRPrinter() const { return printer_; }
   void SetQRPrinter(TQRPrinter* printer);
 
-  void Show() { visible_ = true; }
-  void Hide() { visible_ = false; }
-  bool Visible() const { return visible_; }
-
   int Progress() const { return progress_; }
   int PageNumber() const { return page_; }
-  // The Cancel button.
+  TLabel* Info() const { return info_; }
+  TButton* CancelButton() const { return cancel_; }
+  // What the Cancel button does.
   void CancelClick();
 
   TNotifyEvent OnProgress;
@@ -36,8 +37,10 @@ class TQRProgressForm : public TComponent {
 
  private:
   friend class TQRPrinter;
+  void btnCancelClick(TObject* Sender) { CancelClick(); }
   TQRPrinter* printer_ = nullptr;
-  bool visible_ = false;
+  TLabel* info_ = nullptr;
+  TButton* cancel_ = nullptr;
   int progress_ = 0;
   int page_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "platform/report/quickrep.h"
 
-#include "platform/report/report_cursor.h"
+#include "platform/forms/component_refs.h"
 #include "platform/report/report_generator.h"
 
 namespace {
@@ -32,7 +32,7 @@ class TReportContext : public TQREvReportContext {
 }  // namespace
 
 KV_REGISTER_CLASS(TQuickRep) {
-  c.Ref<TComponent>("DataSet", &TQuickRep::DataSet, &TQuickRep::SetDataSet);
+  c.Ref<TDataSet>("DataSet", &TQuickRep::DataSet, &TQuickRep::SetDataSet);
   c.Object<TQuickRepBands>("Bands", [](TQuickRep* r) { return r->Bands(); });
   c.Strings("Functions", [](TQuickRep* r) { return r->Functions(); });
   c.Set("Options", &TQuickRep::Options, &TQuickRep::SetOptions, report::ReportOptionInfo(), "TQuickReportOptions",
@@ -68,37 +68,21 @@ TQuickRep::TQuickRep(TComponent* owner)
   SetBounds(0, 0, 816, 1056);
 }
 
-TQuickRep::~TQuickRep() {
-  // Bands and controls owned elsewhere (the form) leave the report first.
-  for (TQRCustomBand* b : BandList()) b->SetParent(nullptr);
-}
+TQuickRep::~TQuickRep() = default;
 
-void TQuickRep::SetDataSet(TComponent* ds) {
-  if (ds == dataSet_) return;
-  if (dataSet_) dataSet_->RemoveFreeNotification(this);
-  dataSet_ = ds;
-  if (dataSet_) dataSet_->FreeNotification(this);
-}
+void TQuickRep::SetDataSet(TDataSet* ds) { SetComponentRef(this, dataSet_, ds); }
 
-void TQuickRep::SetBandRef(TQRCustomBand*& field, TQRCustomBand* band) {
-  if (band == field) return;
-  TQRCustomBand* old = field;
-  field = band;
-  bool stillHeld = old == pageStartBand_ || old == pageDetailBand_ || old == pageAttachDetailBand_ ||
-                   old == pageEndBand_ || old == dataSet_;
-  if (old && !stillHeld) old->RemoveFreeNotification(this);
-  if (band) band->FreeNotification(this);
-}
+void TQuickRep::SetBandRef(TQRCustomBand*& field, TQRCustomBand* band) { SetComponentRef(this, field, band); }
 
 void TQuickRep::Notification(TComponent* c, TOperation op) {
   TQRBasePanel::Notification(c, op);
   if (op != TOperation::opRemove) return;
-  if (c == dataSet_) dataSet_ = nullptr;
+  ForgetComponentRef(dataSet_, c);
   for (TQRCustomBand** f : {&pageStartBand_, &pageDetailBand_, &pageAttachDetailBand_, &pageEndBand_})
-    if (*f == c) *f = nullptr;
+    ForgetComponentRef(*f, c);
 }
 
-bool TQuickRep::AcceptsChild(const TQRBasePanel* child) const {
+bool TQuickRep::AcceptsChild(const TControl* child) const {
   return dynamic_cast<const TQRCustomBand*>(child) != nullptr;
 }
 
@@ -108,24 +92,19 @@ bool TQuickRep::VoucherPages() const {
 
 std::vector<TQRCustomBand*> TQuickRep::BandList() const {
   std::vector<TQRCustomBand*> out;
-  for (TQRBasePanel* c : Children())
-    if (auto* b = dynamic_cast<TQRCustomBand*>(c)) out.push_back(b);
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* b = dynamic_cast<TQRCustomBand*>(Controls(i))) out.push_back(b);
   return out;
 }
 
-int TQuickRep::RecordCount() const {
-  auto cursor = ReportCursor(dataSet_);
-  return cursor && cursor->Active() ? cursor->RecordCount() : 0;
-}
+int TQuickRep::RecordCount() const { return dataSet_ && dataSet_->Active() ? dataSet_->RecordCount() : 0; }
 
-std::vector<TComponent*> TQuickRep::AllDataSets() const {
-  std::vector<TComponent*> out;
+std::vector<TDataSet*> TQuickRep::AllDataSets() const {
+  std::vector<TDataSet*> out;
   if (dataSet_) out.push_back(dataSet_);
   if (TComponent* owner = Owner())
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-      TComponent* c = owner->Components(i);
-      if (c != dataSet_ && ReportCursor(c)) out.push_back(c);
-    }
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+      if (auto* ds = dynamic_cast<TDataSet*>(owner->Components(i)); ds && ds != dataSet_) out.push_back(ds);
   return out;
 }
 

@@ -59,8 +59,8 @@ class TQuickRep : public TQRBasePanel {
   explicit TQuickRep(TComponent* owner);
   ~TQuickRep() override;
 
-  TComponent* DataSet() const { return dataSet_; }
-  void SetDataSet(TComponent* ds);
+  TDataSet* DataSet() const { return dataSet_; }
+  void SetDataSet(TDataSet* ds);
   TQuickRepBands* Bands() { return &bands_; }
   const AnsiString& ReportTitle() const { return reportTitle_; }
   void SetReportTitle(const AnsiString& t) { reportTitle_ = t; }
@@ -137,13 +137,13 @@ class TQuickRep : public TQRBasePanel {
   bool Generating() const { return generating_; }
 
   // The report's dataset first, then every other dataset its owner holds, for expressions.
-  std::vector<TComponent*> AllDataSets() const;
+  std::vector<TDataSet*> AllDataSets() const;
 
   // What expressions see of the report: PAGENUMBER, COLUMNNUMBER, REPORTTITLE and the function list.
   const TQREvReportContext& EvaluationContext() const { return *context_; }
 
  protected:
-  bool AcceptsChild(const TQRBasePanel* child) const override;
+  bool AcceptsChild(const TControl* child) const override;
   void Notification(TComponent* c, TOperation op) override;
 
  private:
@@ -151,7 +151,7 @@ class TQuickRep : public TQRBasePanel {
   void SetBandRef(TQRCustomBand*& field, TQRCustomBand* band);
   void CopySettingsToPrinter();
 
-  TComponent* dataSet_ = nullptr;
+  TDataSet* dataSet_ = nullptr;
   TQuickRepBands bands_;
   AnsiString reportTitle_;
   TStringList functions_;

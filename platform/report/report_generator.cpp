@@ -56,7 +56,8 @@ void TReportGenerator::End(bool finished) {
     for (TQRPrintable* p : b->Printables()) p->EndPrint();
   }
   for (TQRGroup* g : groups_) g->Evaluator().Unprepare();
-  cursor_.reset();
+  if (cursor_ && controlsDisabled_) cursor_->EnableControls();
+  cursor_ = nullptr;
   report_.generating_ = false;
   report_.QRPrinter()->EndDoc(finished);
 }
@@ -89,7 +90,7 @@ void TReportGenerator::Walk() {
     if (slot && !*slot) *slot = b;
   }
   groupValues_.assign(groups_.size(), std::nullopt);
-  std::vector<TComponent*> dataSets = report_.AllDataSets();
+  std::vector<TDataSet*> dataSets = report_.AllDataSets();
   for (TQRGroup* g : groups_) {
     g->Evaluator().Unprepare();
     g->Evaluator().SetDataSets(dataSets);
@@ -99,8 +100,12 @@ void TReportGenerator::Walk() {
   for (TQRCustomBand* b : bands_)
     for (TQRPrintable* p : b->Printables()) p->BeginPrint(report_);
 
-  cursor_ = ReportCursor(report_.DataSet());
+  cursor_ = report_.DataSet();
   bool hasRows = false;
+  if (cursor_) {
+    cursor_->DisableControls();  // data-aware controls do not follow the walk
+    controlsDisabled_ = true;
+  }
   if (cursor_ && cursor_->Active()) {
     cursor_->First();
     hasRows = !cursor_->Eof();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/report/quickrep.h"
-#include "platform/report/report_cursor.h"
 
 namespace report {
 
@@ -52,7 +51,8 @@ class TReportGenerator {
   TQuickRep& report_;
   bool voucher_ = false;
   bool halfPage_ = false;
-  std::unique_ptr<TQRDataCursor> cursor_;
+  TDataSet* cursor_ = nullptr;  // the report's dataset, walked row by row
+  bool controlsDisabled_ = false;
   std::vector<TQRCustomBand*> bands_;
   std::vector<TQRGroup*> groups_;
   std::vector<std::optional<AnsiString>> groupValues_;

@@ -1,7 +1,5 @@
 #include "platform/report/report_panel.h"
 
-#include <algorithm>
-
 KV_REGISTER_CLASS(TQRFrame) {
   c.Int("Color", [](TQRFrame* f) { return f->Color; }, [](TQRFrame* f, int64_t v) { f->Color = static_cast<TColor>(v); },
         int64_t{clBlack}, "TColor");
@@ -43,60 +41,19 @@ void TQRFrame::Draw(TCanvas& canvas, const TRect& r) const {
   if (DrawRight) line(r.Right - 1, r.Top, r.Right - 1, r.Bottom);
 }
 
-KV_REGISTER_CLASS(TQRBasePanel) {
-  c.Int("Left", &TQRBasePanel::Left, &TQRBasePanel::SetLeft);
-  c.Int("Top", &TQRBasePanel::Top, &TQRBasePanel::SetTop);
-  c.Int("Width", &TQRBasePanel::Width, [](TQRBasePanel* p, int64_t v) { p->SetWidth(static_cast<int>(v)); });
-  c.Int("Height", &TQRBasePanel::Height, [](TQRBasePanel* p, int64_t v) { p->SetHeight(static_cast<int>(v)); });
-  c.Int("Color", &TQRBasePanel::Color, &TQRBasePanel::SetColor, int64_t{clWhite}, "TColor");
-  c.Bool("Enabled", &TQRBasePanel::Enabled, &TQRBasePanel::SetEnabled, true);
-  c.Object<TFont>("Font", [](TQRBasePanel* p) { return p->Font(); });
-  c.Object<TQRFrame>("Frame", [](TQRBasePanel* p) { return p->Frame(); });
-  c.Str("Hint", &TQRBasePanel::Hint, &TQRBasePanel::SetHint);
-  c.Bool("ParentFont", &TQRBasePanel::ParentFont, &TQRBasePanel::SetParentFont, true);
+KV_REGISTER_CLASS(TQRBasePanel) { c.Object<TQRFrame>("Frame", [](TQRBasePanel* p) { return p->Frame(); }); }
+
+TQRBasePanel::TQRBasePanel(TComponent* owner) : TCustomPanel(owner) {
+  SetColor(clWhite);
+  SetBevelOuter(bvNone);
 }
 
-TQRBasePanel::TQRBasePanel(TComponent* owner) : TComponent(owner) {
-  font_.SetOnChange([this] { parentFont_ = false; });
-}
-
-TQRBasePanel::~TQRBasePanel() {
-  for (TQRBasePanel* child : std::vector<TQRBasePanel*>(children_)) child->SetParent(nullptr);
-  SetParent(nullptr);
-}
-
-void TQRBasePanel::SetBounds(int left, int top, int width, int height) {
-  SetLeft(left);
-  SetTop(top);
-  SetWidth(width);
-  SetHeight(height);
-}
-
-const TFontData& TQRBasePanel::PrintFont() const {
-  if (parentFont_ && parent_) return parent_->PrintFont();
-  return font_.Data();
-}
-
-void TQRBasePanel::SetParent(TQRBasePanel* parent) {
-  if (parent == parent_) return;
-  if (parent && !parent->AcceptsChild(this))
-    throw EQRError(ClassName() + " " + Name() + " cannot be placed on " + parent->ClassName() + " " + parent->Name());
-  if (parent_) {
-    auto& v = parent_->children_;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+void TQRBasePanel::SetParent(TWinControl* parent) {
+  if (parent && NeedsReportParent()) {
+    auto* panel = dynamic_cast<TQRBasePanel*>(parent);
+    if (!panel || !panel->AcceptsChild(this))
+      throw EQRError(ClassName() + " " + Name() + " cannot be placed on " + parent->ClassName() + " " +
+                     parent->Name());
   }
-  parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
-}
-
-void TQRBasePanel::SetParentComponent(TComponent* parent) {
-  // A panel nests only in another panel; the form that holds a report is no parent of it here.
-  if (auto* p = dynamic_cast<TQRBasePanel*>(parent)) SetParent(p);
-}
-
-std::vector<TComponent*> TQRBasePanel::GetChildren(TComponent* root) const {
-  std::vector<TComponent*> out = TComponent::GetChildren(root);
-  for (TQRBasePanel* child : children_)
-    if (child->Owner() == root) out.push_back(child);
-  return out;
+  TCustomPanel::SetParent(parent);
 }

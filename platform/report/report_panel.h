@@ -1,14 +1,16 @@
-// The common base of a report, its bands and their printable controls:
-// bounds in page pixels (96 to the inch, relative to the parent: a control
-// to its band), Enabled, Hint, Frame, Color and Font with ParentFont, and the
-// parent/child tree that form text nests ("object QRGroup: TQRGroup" inside
-// "object QuickRep1: TQuickRep").
+// The common base of a report, its bands and their printable controls: panels
+// of the forms layer (bounds in page pixels, 96 to the inch, relative to the
+// parent: a control to its band, a band to its report), with a Frame. Bands
+// stand on a report and printable controls on a band; form text nests them
+// so ("object QRGroup: TQRGroup" inside "object QuickRep1: TQuickRep").
+//
+// Report panels are white, the paper's colour: only another colour is painted
+// behind a band or control.
 #pragma once
 
 #include <vector>
 
-#include "platform/classes/component.h"
-#include "platform/graphics/canvas.h"
+#include "platform/forms/extctrls.h"
 #include "platform/report/report_types.h"
 
 // The lines drawn around a band or control.
@@ -44,62 +46,26 @@ class TQRClip {
   TRect previous_;
 };
 
-class TQRBasePanel : public TComponent {
-  KV_CLASS(TQRBasePanel, TComponent)
+class TQRBasePanel : public TCustomPanel {
+  KV_CLASS(TQRBasePanel, TCustomPanel)
  public:
   explicit TQRBasePanel(TComponent* owner);
-  ~TQRBasePanel() override;
-
-  int Left() const { return left_; }
-  void SetLeft(int v) { left_ = v; }
-  int Top() const { return top_; }
-  void SetTop(int v) { top_ = v; }
-  int Width() const { return width_; }
-  virtual void SetWidth(int v) { width_ = v < 0 ? 0 : v; }
-  int Height() const { return height_; }
-  virtual void SetHeight(int v) { height_ = v; }
-  void SetBounds(int left, int top, int width, int height);
-
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool on) { enabled_ = on; }
-  const AnsiString& Hint() const { return hint_; }
-  void SetHint(const AnsiString& h) { hint_ = h; }
-  TColor Color() const { return color_; }
-  void SetColor(TColor c) { color_ = c; }
 
   TQRFrame* Frame() { return &frame_; }
   const TQRFrame* Frame() const { return &frame_; }
-  // The font the panel edits; setting any of its values clears ParentFont.
-  TFont* Font() { return &font_; }
-  bool ParentFont() const { return parentFont_; }
-  void SetParentFont(bool on) { parentFont_ = on; }
-  // The font it prints with: its parent's when ParentFont is set.
-  const TFontData& PrintFont() const;
+  // The font it prints with (its parent's while ParentFont is set).
+  const TFontData& PrintFont() const { return Font()->Data(); }
 
-  TQRBasePanel* Parent() const { return parent_; }
-  void SetParent(TQRBasePanel* parent);
-  const std::vector<TQRBasePanel*>& Children() const { return children_; }
-
-  bool HasParent() const override { return parent_ != nullptr; }
-  TComponent* GetParentComponent() const override { return parent_; }
-  void SetParentComponent(TComponent* parent) override;
-  std::vector<TComponent*> GetChildren(TComponent* root) const override;
+  // A band takes only a report as its parent, a printable control only a
+  // band (EQRError otherwise).
+  void SetParent(TWinControl* parent) override;
 
  protected:
-  // Whether a panel of this kind may hold `child` (bands on a report, controls on a band).
-  virtual bool AcceptsChild(const TQRBasePanel* child) const { return false; }
+  // Whether a panel of this kind may hold `child`.
+  virtual bool AcceptsChild(const TControl* child) const { return false; }
+  // Whether this panel must stand on a report panel that accepts it.
+  virtual bool NeedsReportParent() const { return false; }
 
  private:
-  int left_ = 0;
-  int top_ = 0;
-  int width_ = 65;
-  int height_ = 17;
-  bool enabled_ = true;
-  AnsiString hint_;
-  TColor color_ = clWhite;
   TQRFrame frame_;
-  TFont font_;
-  bool parentFont_ = true;
-  TQRBasePanel* parent_ = nullptr;
-  std::vector<TQRBasePanel*> children_;
 };

@@ -46,11 +46,6 @@ const TEnumInfo& ShapeTypeInfo() {
   return info;
 }
 
-const TEnumInfo& AlignmentInfo() {
-  static const TEnumInfo info{"TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"}};
-  return info;
-}
-
 const TEnumInfo& ReportOptionInfo() {
   static const TEnumInfo info{"TQuickReportOption", {"FirstPageHeader", "LastPageFooter", "Compression"}};
   return info;

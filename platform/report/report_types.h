@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/classes/typeinfo.h"
+#include "platform/forms/controls.h"  // TAlignment of labels and data texts
 #include "platform/rtl/exceptions.h"
 
 // The 28 paper sizes, in the library's order.
@@ -42,10 +43,6 @@ enum TQRShapeType : uint8_t {
   qrsRectangle, qrsCircle, qrsVertLine, qrsHorLine, qrsTopAndBottom, qrsRightAndLeft
 };
 
-// Text alignment of labels and data texts within their width (the controls'
-// own TAlignment once the report controls sit on the forms layer).
-enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-
 // Report options (a set: bit 1 << option).
 enum TQuickReportOption : uint8_t { FirstPageHeader, LastPageFooter, Compression };
 using TQuickReportOptions = uint32_t;
@@ -63,7 +60,6 @@ const TEnumInfo& PageStyleInfo();
 const TEnumInfo& BandTypeInfo();
 const TEnumInfo& SysDataInfo();
 const TEnumInfo& ShapeTypeInfo();
-const TEnumInfo& AlignmentInfo();
 const TEnumInfo& ReportOptionInfo();
 const TEnumInfo& FramePenStyleInfo();
 }  // namespace report

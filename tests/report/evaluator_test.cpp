@@ -5,7 +5,7 @@
 #include "platform/report/evaluator.h"
 #include "platform/report/number_mask.h"
 #include "platform/rtl/datetime.h"
-#include "report/test_dataset.h"
+#include "report/report_data.h"
 
 namespace {
 
@@ -29,27 +29,20 @@ class Context : public TQREvReportContext {
 
 class Evaluator : public ::testing::Test {
  protected:
-  TTestDataSet* ds = Create<TTestDataSet>(nullptr);
-  TTestDataSet* other = Create<TTestDataSet>(nullptr);
+  using K = TPacketFieldKind;
+  TClientDataSet* ds = MakeDataSet(nullptr, "ClientDataSet1",
+                                   {{"TC001", K::String, 4},
+                                    {"TC002", K::String, 11},
+                                    {"Cost", K::Integer, 0},
+                                    {"Depreciation", K::Integer, 0},
+                                    {"Rate", K::Float, 0},
+                                    {"Empty", K::Float, 0},
+                                    {"Done", K::Boolean, 0},
+                                    {"Remark", K::String, 20}},
+                                   {{Variant("A1"), Variant("0007"), Variant(1200), Variant(450), Variant(0.05),
+                                     Variant::Null(), Variant(true), Variant::Null()}});
+  TClientDataSet* other = MakeDataSet(nullptr, "Customers", {{"Name", K::String, 20}}, {{Variant("Acme")}});
   Context context;
-  void SetUp() override {
-    ds->SetName("ClientDataSet1");
-    ds->AddField("TC001");
-    ds->AddField("TC002");
-    ds->AddField("Cost", TQRFieldKind::Number);
-    ds->AddField("Depreciation", TQRFieldKind::Number);
-    ds->AddField("Rate", TQRFieldKind::Number);
-    ds->AddField("Empty", TQRFieldKind::Number);
-    ds->AddField("Done", TQRFieldKind::Boolean);
-    ds->AddField("Remark");
-    ds->AddRow({Variant("A1"), Variant("0007"), Variant(1200), Variant(450), Variant(0.05), Variant::Null(),
-                Variant(true), Variant::Null()});
-    ds->Open();
-    other->SetName("Customers");
-    other->AddField("Name");
-    other->AddRow({Variant("Acme")});
-    other->Open();
-  }
   void TearDown() override {
     ds->Free();
     other->Free();

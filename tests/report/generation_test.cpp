@@ -2,6 +2,8 @@
 // plain banded flow (title, headers, groups, summary, footers, page breaks).
 #include <gtest/gtest.h>
 
+#include "platform/forms/application.h"
+#include "platform/forms/scripted_driver.h"
 #include "platform/graphics/text_metrics.h"
 #include "platform/report/progress_form.h"
 #include "report/voucher_fixture.h"
@@ -65,6 +67,23 @@ TEST_F(Generation, CancelOnTheProgressFormLeavesTheStoreCancelledAndUnfinished) 
   EXPECT_EQ(progress->Progress(), 100);
 }
 
+TEST_F(Generation, ThePersonAtTheScreenCanPressCancelWhilePagesAreMade) {
+  for (int v = 1; v <= 6; ++v) form->AddVoucher("A1", "000" + rtl::IntToStr(v), 5);
+  TScriptedDriver driver;
+  driver.When("TQRProgressForm").Click("btnCancel");
+  Application->SetDriver(&driver);
+  auto* progress = Create<TQRProgressForm>(form);
+  PreviewBinder binder{progress, form->QuickRep1};
+  form->QuickRep1->OnPreview = TNotifyEvent::Of<&PreviewBinder::Preview>(&binder);
+  progress->Show();
+  form->QuickRep1->Preview();
+  Application->SetDriver(nullptr);
+  EXPECT_TRUE(driver.AllRulesRan());
+  EXPECT_TRUE(form->QuickRep1->QRPrinter()->Cancelled());
+  EXPECT_EQ(form->QuickRep1->RecordNumber(), 1);  // the first step gave the driver its turn
+  EXPECT_FALSE(form->ClientDataSet1->ControlsDisabled());
+}
+
 TEST_F(Generation, RepeatedGenerationGivesTheSamePages) {
   form->AddVoucher("A1", "0001", 7);
   form->AddVoucher("B2", "0002", 2);
@@ -126,15 +145,13 @@ class PlainReport : public ::testing::Test {
  protected:
   TScopedTextMetrics metrics{6, 12};
   TComponent* owner = Create<TComponent>(nullptr);
-  TTestDataSet* data = nullptr;
+  TClientDataSet* data = nullptr;
+  std::vector<std::vector<Variant>> rows;
   TQuickRep* rep = nullptr;
 
   void SetUp() override {
-    data = Create<TTestDataSet>(owner);
+    data = Create<TClientDataSet>(owner);
     data->SetName("Orders");
-    data->AddField("Customer");
-    data->AddField("Item");
-    data->AddField("Amount", TQRFieldKind::Number);
     rep = Create<TQuickRep>(owner);
     rep->SetName("Report");
     rep->SetDataSet(data);
@@ -165,14 +182,20 @@ class PlainReport : public ::testing::Test {
     return t;
   }
   void Rows(const char* customer, int n, int amount) {
-    for (int i = 0; i < n; ++i) data->AddRow({Variant(customer), Variant("item"), Variant(amount)});
+    for (int i = 0; i < n; ++i) rows.push_back({Variant(customer), Variant("item"), Variant(amount)});
+  }
+  void Row(const char* customer, const char* item) { rows.push_back({Variant(customer), Variant(item), Variant(1)}); }
+  // Opens the dataset on the rows given so far.
+  void Open() {
+    using K = TPacketFieldKind;
+    FillDataSet(data, {{"Customer", K::String, 20}, {"Item", K::String, 60}, {"Amount", K::Integer, 0}}, rows);
   }
 };
 
 TEST_F(PlainReport, TitleGroupsDetailSummaryAndFootersFallWhereTheyBelong) {
   Rows("Alpha", 2, 10);
   Rows("Beta", 1, 5);
-  data->Open();
+  Open();
   TQRBand* title = Band("Title", rbTitle, 30);
   Add<TQRSysData>("Title1", title, 0, 0, 200, 13)->SetData(qrsReportTitle);
   TQRBand* header = Band("Header", rbPageHeader, 20);
@@ -214,7 +237,7 @@ TEST_F(PlainReport, TitleGroupsDetailSummaryAndFootersFallWhereTheyBelong) {
 
 TEST_F(PlainReport, BandsThatDoNotFitGoToTheNextPageWithHeadersRepeated) {
   Rows("Alpha", 70, 1);
-  data->Open();
+  Open();
   TQRBand* header = Band("Header", rbPageHeader, 20);
   Add<TQRLabel>("HeaderText", header, 0, 0, 100, 13)->SetCaption("Header");
   TQRGroup* group = Add<TQRGroup>("ByCustomer", rep, 38, 0, 740, 20);
@@ -247,7 +270,7 @@ TEST_F(PlainReport, BandsThatDoNotFitGoToTheNextPageWithHeadersRepeated) {
 TEST_F(PlainReport, ForceNewPageAndChildBands) {
   Rows("Alpha", 1, 1);
   Rows("Beta", 1, 1);
-  data->Open();
+  Open();
   TQRGroup* group = Add<TQRGroup>("ByCustomer", rep, 38, 0, 740, 20);
   group->SetExpression("Customer");
   group->SetForceNewPage(true);
@@ -265,9 +288,9 @@ TEST_F(PlainReport, ForceNewPageAndChildBands) {
 }
 
 TEST_F(PlainReport, StretchingTextsGrowTheirBand) {
-  data->AddRow({Variant("Alpha"), Variant("one two three four five six"), Variant(1)});
-  data->AddRow({Variant("Beta"), Variant("short"), Variant(1)});
-  data->Open();
+  Row("Alpha", "one two three four five six");
+  Row("Beta", "short");
+  Open();
   TQRBand* detail = Band("Detail", rbDetail, 15);
   TQRDBText* item = Field("ItemText", detail, 0, "Item");
   item->SetWidth(60);  // ten characters of the fixed metrics
@@ -289,7 +312,7 @@ TEST_F(PlainReport, StretchingTextsGrowTheirBand) {
 }
 
 TEST_F(PlainReport, AnEmptyDatasetPrintsOnlyWhenPrintIfEmpty) {
-  data->Open();
+  Open();
   TQRBand* title = Band("Title", rbTitle, 30);
   Add<TQRLabel>("TitleText", title, 0, 0, 100, 13)->SetCaption("Nothing");
   rep->Prepare();
@@ -303,7 +326,7 @@ TEST_F(PlainReport, AnEmptyDatasetPrintsOnlyWhenPrintIfEmpty) {
 
 TEST_F(PlainReport, AWrongGroupExpressionFailsNamingTheExpression) {
   Rows("Alpha", 1, 1);
-  data->Open();
+  Open();
   TQRGroup* group = Add<TQRGroup>("ByCustomer", rep, 38, 0, 740, 20);
   group->SetExpression("Orders.Nothing + 1");
   try {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/classes/component_stream.h"
+#include "platform/forms/forms.h"
 #include "platform/graphics/text_metrics.h"
 #include "platform/report/labels.h"
 #include "platform/report/quickrep.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-class TLayoutForm : public TComponent {
-  KV_CLASS(TLayoutForm, TComponent)
+class TLayoutForm : public TForm {
+  KV_CLASS(TLayoutForm, TForm)
  public:
-  explicit TLayoutForm(TComponent* owner) : TComponent(owner) {}
+  explicit TLayoutForm(TComponent* owner) : TForm(owner) {}
   int groupCalls = 0;
   void QRGroupBeforePrint(TObject*, bool&) { ++groupCalls; }
   void txtTC002Print(TObject*, AnsiString& value) { value = "No. " + value; }
@@ -31,7 +32,7 @@ KV_REGISTER_CLASS(TLayoutForm) {
 namespace {
 
 const char* kLayout = R"(object LayoutForm: TLayoutForm
-  object ClientDataSet1: TTestDataSet
+  object ClientDataSet1: TClientDataSet
   end
   object QuickRep1: TQuickRep
     DataSet = ClientDataSet1
@@ -135,15 +136,12 @@ end
 )";
 
 void FillData(TComponent* root) {
-  auto* ds = dynamic_cast<TTestDataSet*>(root->FindComponent("ClientDataSet1"));
-  ds->AddField("TC001");
-  ds->AddField("TC002");
-  ds->AddField("TD005", TQRFieldKind::Number);
-  ds->AddField("TC032");
-  ds->AddRow({Variant("FA"), Variant("0001"), Variant(1234.5), Variant("3")});
-  ds->AddRow({Variant("FA"), Variant("0001"), Variant(20), Variant("3")});
-  ds->AddRow({Variant("FB"), Variant("0002"), Variant(7), Variant("x")});
-  ds->Open();
+  using K = TPacketFieldKind;
+  FillDataSet(dynamic_cast<TClientDataSet*>(root->FindComponent("ClientDataSet1")),
+              {{"TC001", K::String, 4}, {"TC002", K::String, 11}, {"TD005", K::Float, 0}, {"TC032", K::String, 1}},
+              {{Variant("FA"), Variant("0001"), Variant(1234.5), Variant("3")},
+               {Variant("FA"), Variant("0001"), Variant(20), Variant("3")},
+               {Variant("FB"), Variant("0002"), Variant(7), Variant("x")}});
 }
 
 TEST(LayoutStreaming, ALayoutTextBuildsTheReport) {

@@ -28,10 +28,10 @@ TEST(Preview, PagesAreClampedAndZoomFitsTheClientArea) {
   EXPECT_EQ(preview->PageNumber(), 1);
   preview->SetPageNumber(99);
   EXPECT_EQ(preview->PageNumber(), 2);
-  preview->SetClientSize(408, 2000);
+  preview->SetBounds(0, 0, 408, 2000);
   preview->ZoomToFit();
   EXPECT_EQ(preview->Zoom(), 50);  // 408 / 816
-  preview->SetClientSize(2000, 528);
+  preview->SetBounds(0, 0, 2000, 528);
   preview->ZoomToFit();
   EXPECT_EQ(preview->Zoom(), 50);  // 528 / 1056
   preview->ZoomToWidth();

@@ -31,12 +31,8 @@ TQRLabel* Label(TComponent* owner, const char* name, TQRBasePanel* band, int lef
 }  // namespace
 
 TTestVoucherForm::TTestVoucherForm(TComponent* owner) : TComponent(owner) {
-  ClientDataSet1 = Create<TTestDataSet>(this);
+  ClientDataSet1 = Create<TClientDataSet>(this);
   ClientDataSet1->SetName("ClientDataSet1");
-  ClientDataSet1->AddField("TC001");
-  ClientDataSet1->AddField("TC002");
-  ClientDataSet1->AddField("TD003");
-  ClientDataSet1->AddField("TD005", TQRFieldKind::Number);
 
   QuickRep1 = Create<TQuickRep>(this);
   QuickRep1->SetName("QuickRep1");
@@ -89,11 +85,13 @@ TTestVoucherForm::TTestVoucherForm(TComponent* owner) : TComponent(owner) {
 
 void TTestVoucherForm::AddVoucher(const AnsiString& type, const AnsiString& number, int rows) {
   for (int i = 0; i < rows; ++i) {
-    ++rowsAdded_;
-    ClientDataSet1->AddRow({Variant(type), Variant(number), Variant("Item " + rtl::IntToStr(rowsAdded_)),
-                            Variant(rowsAdded_)});
+    int n = static_cast<int>(rows_.size()) + 1;
+    rows_.push_back({Variant(type), Variant(number), Variant("Item " + rtl::IntToStr(n)), Variant(n)});
   }
-  ClientDataSet1->Open();
+  using K = TPacketFieldKind;
+  FillDataSet(ClientDataSet1, {{"TC001", K::String, 4}, {"TC002", K::String, 11}, {"TD003", K::String, 40},
+                               {"TD005", K::Integer, 0}},
+              rows_);
 }
 
 AnsiString TTestVoucherForm::GroupValue() const {
@@ -159,6 +157,7 @@ void TTestVoucherForm::QRDetailBandBeforePrint(TObject*, bool& PrintBand) {
     PrintBand = false;
     QRGroupFooter->SetHeight(h + QRDetailBand->Height());
     ClientDataSet1->Prior();
+    ++StepBacks;
   }
   lblSeq->SetCaption(rtl::Format("%.4d", {LineNo}));
 }

@@ -12,7 +12,7 @@
 
 #include "platform/report/labels.h"
 #include "platform/report/quickrep.h"
-#include "report/test_dataset.h"
+#include "report/report_data.h"
 
 class TTestVoucherForm : public TComponent {
   KV_CLASS(TTestVoucherForm, TComponent)
@@ -22,7 +22,7 @@ class TTestVoucherForm : public TComponent {
   // Adds `rows` detail rows of one voucher.
   void AddVoucher(const AnsiString& type, const AnsiString& number, int rows);
 
-  TTestDataSet* ClientDataSet1;
+  TClientDataSet* ClientDataSet1;
   TQuickRep* QuickRep1;
   TQRGroup* QRGroup;
   TQRBand* QRDetailBand;
@@ -48,6 +48,7 @@ class TTestVoucherForm : public TComponent {
   int GroupRecordCount = 0;
   int PageCount = 0;  // voucher pages, reset at each generation
   int ReportBeforePrintCalls = 0;
+  int StepBacks = 0;  // rows moved on to the next voucher page
 
   void QuickRep1BeforePrint(TObject* Sender, bool& PrintReport);
   void QRGroupBeforePrint(TObject* Sender, bool& PrintBand);
@@ -56,7 +57,7 @@ class TTestVoucherForm : public TComponent {
 
  private:
   AnsiString GroupValue() const;
-  int rowsAdded_ = 0;
+  std::vector<std::vector<Variant>> rows_;
 };
 
 // The texts of one sheet as "y:text" lines sorted by position (x breaks ties).

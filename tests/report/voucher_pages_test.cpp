@@ -85,7 +85,7 @@ TEST_F(VoucherPages, SevenLinesThreePerPageGiveThreeVoucherPagesOnTwoSheets) {
   // The rows print in order, each once: the row stepped back prints first on the next page.
   EXPECT_EQ(TextsIn(sheet1, kMiddle + 91, kMiddle + 91 + 33),
             (std::vector<AnsiString>{"0004", "Item 4"}));
-  EXPECT_EQ(form->ClientDataSet1->PriorCalls(), 2);  // the two lines moved on
+  EXPECT_EQ(form->StepBacks, 2);
 }
 
 TEST_F(VoucherPages, TheFillerShrinksByEachPrintedLineAndStartsAgainOnEachVoucherPage) {
