@@ -61,11 +61,10 @@ int TQRCustomLabel::PrintHeight(TQRPrintContext& ctx) {
   if (value.empty()) lines_.clear();
   else if (wordWrap_ && !autoSize_) lines_ = BreakTextLines(font, value, Width(), tfWordBreak);
   else lines_ = BreakTextLines(font, value, 0, tfLeft);
+  lineWidths_.clear();
+  for (const AnsiString& line : lines_) lineWidths_.push_back(::TextWidth(font, line));
   printWidth_ = Width();
-  if (autoSize_) {
-    printWidth_ = 0;
-    for (const AnsiString& line : lines_) printWidth_ = std::max(printWidth_, ::TextWidth(font, line));
-  }
+  if (autoSize_) printWidth_ = lines_.empty() ? 0 : *std::max_element(lineWidths_.begin(), lineWidths_.end());
   int needed = static_cast<int>(lines_.size()) * lineHeight_;
   return autoStretch_ ? std::max(Height(), needed) : Height();
 }
@@ -94,7 +93,7 @@ void TQRCustomLabel::Print(TQRPrintContext& ctx, int bandLeft, int bandTop) {
   for (size_t i = 0; i < lines_.size(); ++i) {
     int y = y0 + static_cast<int>(i) * lineHeight_;
     if (!autoStretch_ && y >= box.Bottom) break;  // lines below a control that does not stretch
-    int w = ::TextWidth(font, lines_[i]);
+    int w = lineWidths_[i];
     int x = alignment_ == taRightJustify ? left + printWidth_ - w
             : alignment_ == taCenter     ? left + (printWidth_ - w) / 2
                                          : left;

@@ -56,6 +56,7 @@ class TQRCustomLabel : public TQRPrintable {
   bool transparent_ = false;
   // The lines laid out by PrintHeight for the Print that follows.
   std::vector<AnsiString> lines_;
+  std::vector<int> lineWidths_;
   int lineHeight_ = 0;
   int printWidth_ = 0;
 };

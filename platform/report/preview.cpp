@@ -23,6 +23,7 @@ void TQRPreview::SetQRPrinter(TQRPrinter* printer) {
   page_ = 0;
   if (printer_) {
     printer_->AttachPreview(this);
+    printer_->SetShowingPreview(true);
     if (printer_->PageCount() > 0) {
       page_ = 1;
       OnPageAvailable.Fire(this, printer_->PageCount());

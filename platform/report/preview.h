@@ -14,7 +14,8 @@ class TQRPreview : public TCustomControl {
   ~TQRPreview() override;
 
   TQRPrinter* QRPrinter() const { return printer_; }
-  // Attaches the store (nullptr detaches); shows its first page.
+  // Attaches the store (nullptr detaches), which then counts as showing a
+  // preview until it is told that the preview closed; shows its first page.
   void SetQRPrinter(TQRPrinter* printer);
 
   int PageCount() const;

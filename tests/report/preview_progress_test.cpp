@@ -21,6 +21,7 @@ TEST(Preview, PagesAreClampedAndZoomFitsTheClientArea) {
   preview->OnPageAvailable = decltype(preview->OnPageAvailable)::Of<&Listen::Page>(&listen);
   preview->SetQRPrinter(form->QuickRep1->QRPrinter());
   EXPECT_EQ(preview->PageNumber(), 0);  // nothing generated yet
+  EXPECT_TRUE(form->QuickRep1->QRPrinter()->ShowingPreview());
   form->QuickRep1->Prepare();
   EXPECT_EQ(available, (std::vector<int>{1, 2}));
   EXPECT_EQ(preview->PageNumber(), 1);
@@ -41,6 +42,8 @@ TEST(Preview, PagesAreClampedAndZoomFitsTheClientArea) {
   preview->ScrollTo(40, -3);
   EXPECT_EQ(preview->HorzPosition(), 40);
   EXPECT_EQ(preview->VertPosition(), 0);
+  form->QuickRep1->QRPrinter()->PreviewClosed();
+  EXPECT_FALSE(form->QuickRep1->QRPrinter()->ShowingPreview());
   form->Free();  // the store goes with the report; the preview lets go of it
 }
 
