@@ -1,6 +1,6 @@
 #include "platform/report/bands.h"
 
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 #include "platform/report/quickrep.h"
 
 KV_REGISTER_CLASS(TQRCustomBand) {

@@ -7,7 +7,7 @@
 #include "platform/os/regional_settings.h"
 #include "platform/report/number_mask.h"
 #include "platform/report/quickrep.h"
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 #include "platform/forms/publish.h"
 #include "platform/report/field_kinds.h"
 #include "platform/rtl/datetime.h"

@@ -1,6 +1,6 @@
 #include "platform/report/quickrep.h"
 
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 #include "platform/report/report_generator.h"
 
 namespace {
