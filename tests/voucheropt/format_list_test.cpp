@@ -100,6 +100,8 @@ TEST_F(VoucherOptTest, TheUsersDefaultFormatComesFromUserDefIni) {
 
 TEST_F(FormatListTest, DeletingAStoredFormatAsksRemovesItAndReloadsTheList) {
   TfrmFxmTest* f = Open();
+  f->cboKind->SetItemIndex(1);
+  f->RefreshFormatList();
   f->cboFormStyleName->SetText("Plain");
 
   driver.AnswerNextDialog(mrNo);
@@ -114,7 +116,7 @@ TEST_F(FormatListTest, DeletingAStoredFormatAsksRemovesItAndReloadsTheList) {
   EXPECT_TRUE(LayoutStored("KindB"));
   ASSERT_EQ(Dialogs().size(), 3u);
   EXPECT_EQ(Dialogs()[2], GB("删除成功!"));
-  EXPECT_EQ(ItemsText(f->cboFormStyleName), "<NEW>");
+  EXPECT_EQ(ItemsText(f->cboFormStyleName), "<NEW>|KindB");
   EXPECT_EQ(f->cboFormStyleName->Text(), "<NEW>");
 
   // With the new-format entry showing, in any case, nothing is asked.

@@ -51,7 +51,7 @@ TEST_F(VoucherOptTest, FaxOrEmailTakesTheSendWayAndWantsATypedAddress) {
   EXPECT_EQ(Occurrences(ends, f->cboSendWay), 0);
   EXPECT_EQ(Occurrences(ends, f->edtFaxEmailData), 1);
 
-  // A way the spec has no entry for keeps the mode it had.
+  // A send way without an entry in SendWaySpec keeps the mode it had.
   f->cboSendWay->Select(3);
   EXPECT_EQ(f->SendMode, smEmail);
 
