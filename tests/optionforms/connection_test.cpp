@@ -2,7 +2,8 @@
 // real server in-process (the loopback address) and over the socket (the
 // tallyqs-server daemon), the demo users' rights, a server that is down or
 // goes away, and the disposal form closing itself through the controller.
-#include <signal.h>
+#include <algorithm>
+#include <functional>
 
 #include "option_form_fixture.h"
 #include "platform/automation/ole_objects.h"
@@ -266,6 +267,8 @@ TEST_F(ConnectionTest, AServerThatIsDownGivesE000006AndTheFormClosesItselfThroug
   controller->Manager = Recorded(CreateOleObject("PelmarWorkCenter.Manager"), log);
   controller->OnNotify = TDLLNotifyEvent::Of<&Host::Notify>(&host);
 
+  // The error is shown while Setup still keeps the form hidden; the close is
+  // posted all the same.
   EXPECT_EQ(controller->OpenForm(StartParams("796", "QVTest60")), -1);
   auto dialogs = Dialogs();
   ASSERT_EQ(dialogs.size(), 1u);

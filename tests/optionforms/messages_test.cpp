@@ -1,11 +1,8 @@
 // Coded messages: codes collected on a set-up option form against the real
 // manager's message table, and the dialogs the driver was shown.
-#include <fstream>
-
 #include "option_form_fixture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/rtl/codepage.h"
-#include "server_fixture.h"
 #include "ui/controls/ext_page_control.h"
 
 namespace {
@@ -13,9 +10,6 @@ namespace {
 using MessagesTest = OptionFormTest;
 
 std::vector<AnsiString> Names(std::initializer_list<const char*> names) { return {names.begin(), names.end()}; }
-
-// A text of the system in the BIG5 interface: its GB2312 form converted.
-AnsiString Big5(const char* utf8) { return rtl::ConvertGB2312ToBig5(GB(utf8), "?"); }
 
 // The fallback after a failed lookup or format: the text so far, a carriage
 // return, and each of the ten arguments followed by ";".
@@ -217,9 +211,7 @@ TEST_F(MessagesTest, DialogButtonsTakeChineseCaptionsUnlessTheInterfaceIsEnglish
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uiCodePage);
-    HostInstallOptions o;
-    o.uiCodePage = c.uiCodePage;
-    Install(o);
+    InstallInterface(c.uiCodePage);
     TfrmFxmTest* f = SetUpForm();
     std::vector<AnsiString> captions;
     AnsiString fontName;

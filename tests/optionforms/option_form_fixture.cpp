@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "peers/appserver/demo_database.h"
 #include "platform/automation/ole_objects.h"
 #include "platform/classes/form_resources.h"
 #include "platform/forms/application.h"
@@ -126,6 +125,14 @@ void OptionFormTest::Install(HostInstallOptions options) {
   install.reset();
   install = std::make_unique<TestInstall>(options);
 }
+
+void OptionFormTest::InstallInterface(const char* uiCodePage) {
+  HostInstallOptions o;
+  o.uiCodePage = uiCodePage;
+  Install(o);
+}
+
+AnsiString Big5(const char* utf8) { return rtl::ConvertGB2312ToBig5(GB(utf8), "?"); }
 
 TfrmFxmTest* OptionFormTest::NewForm(const AnsiString& name) {
   auto* f = Create<TfrmFxmTest>(nullptr);

@@ -68,6 +68,8 @@ class OptionFormTest : public ::testing::Test {
 
   // A host installation with these settings, in place of the current one.
   void Install(HostInstallOptions options = {});
+  // One whose user interface has that code page ("936", "950", "437").
+  void InstallInterface(const char* uiCodePage);
   // A new test form as the controller makes one: module FXMR19C.so, the
   // recorded real manager written in; not set up.
   TfrmFxmTest* NewForm(const AnsiString& name = "frmFxmTest");
@@ -94,3 +96,6 @@ class OptionFormTest : public ::testing::Test {
   std::unique_ptr<os::TPrivateTempFolder> managerData_;
   static std::string catalogue_;
 };
+
+// A GB2312 text of the system as the BIG5 interface shows it.
+AnsiString Big5(const char* utf8);

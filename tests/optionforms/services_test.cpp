@@ -1,7 +1,6 @@
 // Host services on a set-up option form: the system-option cache, the program
 // name, validator and counter queries, the lookup, date and phrase windows
 // and help, all through the real manager object.
-#include "lib/date_helpers.h"
 #include "option_form_fixture.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/datetime.h"
@@ -11,8 +10,6 @@
 namespace {
 
 using ServicesTest = OptionFormTest;
-
-AnsiString Big5(const char* utf8) { return rtl::ConvertGB2312ToBig5(GB(utf8), "?"); }
 
 // The manager's message table is not needed where only options are read.
 constexpr const char* kNoMessages = "";
@@ -34,9 +31,7 @@ TEST_F(ServicesTest, SystemOptionsAreFetchedOnceAndAnsweredFromTheCache) {
 }
 
 TEST_F(ServicesTest, OptionValuesAreConvertedForTheInterfaceOnlyOnceTheFormIsConverted) {
-  HostInstallOptions o;
-  o.uiCodePage = "950";  // a BIG5 interface on the GB2312 database
-  Install(o);
+  InstallInterface("950");  // a BIG5 interface on the GB2312 database
   TfrmFxmTest* f = SetUpForm();
   EXPECT_EQ(f->SysTitle, GB("示范股份有限公司"));
   EXPECT_EQ(f->GetSysParam("KVR002"), GB("示范股份有限公司"));
@@ -87,9 +82,7 @@ TEST_F(ServicesTest, EmptyCategoryOptionsGetTheLabelsOfTheInterfaceCodePage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uiCodePage);
-    HostInstallOptions o;
-    o.uiCodePage = c.uiCodePage;
-    Install(o);
+    InstallInterface(c.uiCodePage);
     TfrmFxmTest* f = SetUpForm();
     const char* names[] = {"SYS007", "sys008", "Sys009", "SYS010"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f->GetSysParam(names[i]), GB(c.labels[i])) << names[i];
@@ -119,9 +112,7 @@ TEST_F(ServicesTest, TheProgramNameComesFromTheProgramMaster) {
   EXPECT_EQ(checks[0].args[3], Variant::ArrayOf({"FXMR19"}));
   f->Free();
 
-  HostInstallOptions english;
-  english.uiCodePage = "437";
-  Install(english);
+  InstallInterface("437");
   f = SetUpForm();
   EXPECT_EQ(f->ProgramName, "Asset Disposal Voucher Printing");
   f->Free();
@@ -272,9 +263,7 @@ TEST_F(ServicesTest, F2LookupHandsTheWindowItsNineteenValues) {
 }
 
 TEST_F(ServicesTest, LookupConditionAndTextGoToTheDatabaseCodePageAndAnswersComeBack) {
-  HostInstallOptions o;
-  o.uiCodePage = "950";
-  Install(o);
+  InstallInterface("950");
   TfrmFxmTest* f = SetUpForm();
   SetWindowPolicy(f, "FXMMB 01 => first row");
   AnsiString big5 = rtl::FromUtf8("中文", rtl::CP_BIG5);
