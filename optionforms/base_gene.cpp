@@ -201,15 +201,25 @@ Variant TfrmBaseGene::ConvertVariant(uint8_t Direction, const Variant& V) const 
   return KvConverter ? KvConverter->ConvertVariant(Direction, V) : V;
 }
 
+namespace {
+template <class T>
+void ReplaceWithNew(T*& list) {
+  delete list;
+  list = new T();
+}
+}  // namespace
+
 bool TfrmBaseGene::Setup(const Variant& Params) {
   if (!CompanyID.empty()) return false;
   bool result = true;
   try {
-    SysParams = new TStringList();
-    PageEndControls = new std::vector<TControl*>();
-    SavedColors = new TStringList();
-    SavedDateHandlers = new TStringList();
-    SavedButtonHandlers = new TStringList();
+    // A Setup that failed before the company was read may run again: its
+    // lists are replaced, not left behind.
+    ReplaceWithNew(SysParams);
+    ReplaceWithNew(PageEndControls);
+    ReplaceWithNew(SavedColors);
+    ReplaceWithNew(SavedDateHandlers);
+    ReplaceWithNew(SavedButtonHandlers);
     ComF2Window = Variant();
     ComValidator = Variant();
     ComCounter = Variant();

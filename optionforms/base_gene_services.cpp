@@ -180,7 +180,9 @@ void TfrmBaseGene::F2Lookup(const AnsiString& Name, const AnsiString& Kind, cons
 
 AnsiString TfrmBaseGene::PickDate(const AnsiString& Text) {
   if (ComF2Window.IsEmpty()) return {};
-  AnsiString start = Text.size() == 8 ? Text : rtl::FormatDateTime("yyyymmdd", rtl::Date());
+  // The window opens on the text when it is a date "YYYYMMDD"; an
+  // eight-character display text ("94/01/02") is no such date.
+  AnsiString start = Text.size() == 8 && Date8ToDate(Text) != 0 ? Text : rtl::FormatDateTime("yyyymmdd", rtl::Date());
   AnsiString answer = rtl::Trim(
       VarToStr(ComF2Window.Call("ShowInputDay", {Variant::ArrayOf({DateStyle > 3, start, DBName})})));
   if (answer.empty()) return Text;

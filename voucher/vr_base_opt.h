@@ -1,22 +1,161 @@
 // TfrmVRBaseOpt: the voucher option form. It turns the option form into a
-// voucher printer: the stored layout to print with, the send options, the
-// report run and layout design (the runs and the format list follow).
+// voucher printer: the stored layout ("format") to print with, the send
+// options, the buttons Preview, Design, Printer setup and Paper size, the
+// user's identity and rights from the application server, and the nine
+// virtual operations that the report run, the voucher-type layer and each
+// voucher program override or call.
 #pragma once
 
+#include <cstdint>
+
 #include "optionforms/base_gene.h"
+
+class TRadioGroup;
+// The format form (the layout a voucher is printed with); FormatClass names
+// the class of it that a voucher program prints with.
+class TfrmVRBaseFmt;
+
+// How a run's output leaves the system.
+enum TVRSendMode : uint8_t { smPrint, smEmail, smFax };
+
+// The entry of the format list that stands for the compiled layout of the
+// format-form class; after a deletion the list shows it in upper case.
+inline constexpr const char* kNewFormat = "<New>";
+inline constexpr const char* kNewFormatAfterDelete = "<NEW>";
+// The longest format name, in bytes.
+constexpr int kFormatNameMaxBytes = 20;
 
 class TfrmVRBaseOpt : public TfrmBaseGene {
   KV_CLASS(TfrmVRBaseOpt, TfrmBaseGene)
  public:
   explicit TfrmVRBaseOpt(TComponent* owner);
+  ~TfrmVRBaseOpt() override;
 
+  // Components added to the inherited resource.
+  TMemo* moPaperSize = nullptr;
+  TMemo* moUnits = nullptr;
+  TTabSheet* tsFEP = nullptr;
+  TRadioGroup* rgSendType = nullptr;
+  TDBLabel* lblSendStatus = nullptr;
+  TDBLabel* lblSendWay = nullptr;
+  TDBLabel* lblFaxEmail = nullptr;
+  TComboBox* cboSendStatus = nullptr;
+  TComboBox* cboSendWay = nullptr;
+  TEdit* edtFaxEmailData = nullptr;
+  TLabel* lblFormStyleName = nullptr;
+  TComboBox* cboFormStyleName = nullptr;
+  TF2Button* btnDelFormStype = nullptr;
+  TLabel* lblDateType = nullptr;
+  TComboBox* cboDateType = nullptr;
+  TButton* btnPreview = nullptr;
+  TButton* btnDesign = nullptr;
+  TButton* btnPrintSetup = nullptr;
+  TButton* btnPaperSize = nullptr;
+
+  // Fields, in declared order.
+  TClass FormatClass = nullptr;        // a class of TfrmVRBaseFmt; its name keys the stored layouts
+  TfrmVRBaseFmt* DesignForm = nullptr;  // the format form open for layout design
+  TStringList* CompanyLines = nullptr;  // the company's master row, owned
+  AnsiString MainTable;
+  int PrinterIndex = -1;
+  AnsiString SQLSelect;
+  AnsiString SQLFrom;
+  AnsiString SQLWhere;
+  AnsiString SQLGroupBy;
+  AnsiString SQLOrderBy;
+  AnsiString SQLJoin;
+  bool SQLBuilderEnabled = true;
+  uint8_t SQLType = 0;
+  Variant PowerData;
+  bool ExtensionColumns = false;
+  AnsiString FormatConditionSpec;
+  AnsiString TabuloDataPath;
+  AnsiString SendWaySpec;
+  TVRSendMode SendMode = smPrint;
+  AnsiString SendKeyField;
+  AnsiString SendAddressField;
+  AnsiString SendCountColumn;
+  AnsiString SendStatusValue;
+  AnsiString LastDefaultFormat;
+
+  // New virtual operations, in this order after those of TfrmBaseGene.
+  // The program's default format, the send page and its start values.
+  virtual void InitFormatOptions();
   // Runs the report over the form's current conditions: preview or print.
   virtual bool RunReport(bool Preview);
-  // Prints or previews the one voucher named by the key.
-  virtual bool RunWithParams(const Variant& VoucherKey, bool Preview);
+  // Prints or previews the one voucher named by the key [type, number].
+  virtual bool RunWithParams(const Variant& Key, bool Preview);
+  // Appends the option controls that condition schemes save to SchemeSpec.
+  virtual void CollectOptionControls();
+  // Mode 0: Conditions is OptionInfo; mode 1: a voucher key. The base keeps
+  // the send status of mode 0 and clears it for mode 1.
+  virtual void BuildSQL(int Mode, const Variant& Conditions, Variant& SQL);
+  virtual void AfterDataFound(TfrmVRBaseFmt* FormatForm);
+  virtual void CompleteSQL(Variant& SQL);
+  // Builds and completes the statement of the current conditions and drops it; 0.
+  virtual int BuildSQLOnly();
   // Writes the one voucher's pages to picture or PDF files.
-  virtual bool ExportWithParams(const Variant& VoucherKey, int Kind, int DPI, const AnsiString& Path,
+  virtual bool ExportWithParams(const Variant& Key, int Kind, int DPI, const AnsiString& Path,
                                 const AnsiString& Extra);
-  // Closes a format form open for layout design and brings the option form back.
-  virtual void EndDesign();
+
+  // Overrides of TfrmBaseGene; each runs the inherited operation first.
+  void InitProgramInfo() override;
+  bool Setup(const Variant& Params) override;
+  bool GetOptionInfo(Variant& Info, int Count) override;
+  bool GetOptions(Variant& Options, int Count) override;
+  void ApplyRights() override;
+
+  // The format list.
+  void SetFormatClass(TClass C);
+  void RefreshFormatList();
+  void ReloadFormatList();
+  AnsiString FormatClassName() const;
+  bool FormatConditionMatches(const AnsiString& Condition);
+  // Selects the format of that name (ignoring case); none when it is not listed.
+  void SelectFormat(const AnsiString& Name);
+  // The user's default format for a voucher type from UserDef.ini, else "<New>".
+  AnsiString GetUserDefaultFormat(const AnsiString& VoucherType);
+  void SetExtensionColumns(bool On);
+
+  // Layout design.
+  void StartDesign();
+  void EndDesign();
+
+  // The statement parts, each normalised to its keyword and a closing blank.
+  void SetSQLSelect(const AnsiString& Text);
+  void SetSQLFrom(const AnsiString& Text);
+  void SetSQLWhere(const AnsiString& Text);
+  void SetSQLGroupBy(const AnsiString& Text);
+  void SetSQLOrderBy(const AnsiString& Text);
+  void SetSQLJoin(const AnsiString& Text);
+
+  // The scheme dialog's answer [name, ..., replace flag]: saves the scheme
+  // under that name (nothing for an empty name) and refreshes the list.
+  void SaveSchemeAnswer(const Variant& Answer);
+
+  // Published handlers bound by the form resource.
+  void FormCreate(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void btnOkClick(TObject* Sender);
+  void btnPreviewClick(TObject* Sender);
+  void btnDesignClick(TObject* Sender);
+  void btnPrintSetupClick(TObject* Sender);
+  void btnPaperSizeClick(TObject* Sender);
+  void btnInsertClick(TObject* Sender);
+  void btnDelFormStypeClick(TObject* Sender);
+  void cboFormStyleNameKeyPress(TObject* Sender, char& Key);
+  void cboFormStyleNameDropDown(TObject* Sender);
+  void rgSendTypeClick(TObject* Sender);
+  void cboSendWayChange(TObject* Sender);
+  void tsOption2Show(TObject* Sender);
+  void pgOptionChange(TObject* Sender);
+
+ private:
+  // Adds the stored formats of an answer of the WARRANT query whose
+  // conditions match; an exception ends the walk, keeping what was added.
+  void AddStoredFormats(const Variant& Rows);
+  // A built-in text converted for the interface, as dialogs show it.
+  AnsiString UIText(const AnsiString& Text) const;
+  AnsiString FromUIText(const AnsiString& Text) const;
 };

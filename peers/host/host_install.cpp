@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/rtl/exceptions.h"
@@ -24,6 +25,12 @@ void WriteFile(const std::string& path, const std::string& text) {
 std::string WriteHostInstall(const HostInstallOptions& o) {
   MakeFolder(o.folder);
   for (const char* sub : {"C_KVBIN", "C_DATA", "Log"}) MakeFolder(o.folder + "/" + sub);
+  // The maker's libraries the plug-in loads from the client folder.
+  for (const char* lib : {"KVBmpToFile.so"}) {
+    std::error_code ec;
+    std::filesystem::copy_file(o.binFolder + "/" + lib, o.folder + "/C_KVBIN/" + lib,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
   WriteFile(o.folder + "/OrvastoC.ini",
             "[Server Information]\r\nComputerName=" + o.serverAddress + "\r\nServerPort=" +
                 std::to_string(o.serverPort) + "\r\n\r\n[CodePage]\r\nUICodePage=" + o.uiCodePage +

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/db/component_ref.h"
+#include "platform/classes/component_refs.h"
 #include "platform/db/field_values.h"
 #include "platform/db/packet_fields.h"
 #include "platform/db/provider_calls.h"

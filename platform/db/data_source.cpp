@@ -1,6 +1,6 @@
 #include "platform/db/data_source.h"
 
-#include "platform/db/component_ref.h"
+#include "platform/classes/component_refs.h"
 
 void TDataSource::SetDataSet(TDataSet* ds) { SetComponentRef(this, dataSet_, ds); }
 

@@ -1,6 +1,6 @@
 #include "platform/db/remote_server.h"
 
-#include "platform/db/component_ref.h"
+#include "platform/classes/component_refs.h"
 #include "platform/db/object_broker.h"
 
 void TCustomRemoteServer::BeforeDestruction() {

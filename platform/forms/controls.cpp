@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "platform/forms/application.h"
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/publish.h"
 #include "platform/forms/widgetset.h"

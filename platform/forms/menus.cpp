@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/classes/typeinfo.h"
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 
 KV_REGISTER_CLASS(TImageList) {
   c.Int("Width", &TImageList::Width, &TImageList::SetWidth, 16);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/forms/component_refs.h"
+#include "platform/classes/component_refs.h"
 #include "platform/forms/publish.h"
 
 namespace {

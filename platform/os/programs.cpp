@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,8 +44,12 @@ bool Prepare(std::string_view path, const std::vector<AnsiString>& args, std::st
 // In the child: only async-signal-safe calls. The errno of a failed start goes
 // up the pipe; a successful exec closes it (close-on-exec), which the parent
 // reads as success.
-[[noreturn]] void Exec(const Launch& l, int errFd) {
+[[noreturn]] void Exec(const Launch& l, int errFd, int outFd = -1) {
   int err = 0;
+  if (outFd >= 0) {
+    int nullFd = ::open("/dev/null", O_RDONLY);
+    if (nullFd < 0 || ::dup2(nullFd, 0) < 0 || ::dup2(outFd, 1) < 0) err = errno;
+  }
   if (!l.folder.empty() && ::chdir(l.folder.c_str()) != 0) err = errno;
   if (!err) {
     ::execv(l.program.c_str(), l.argv.data());
@@ -72,7 +77,7 @@ void WaitFor(pid_t pid, int* status) {
 }
 
 TProgramResult Spawn(std::string_view path, const std::vector<AnsiString>& args, std::string_view workFolder,
-                       bool wait) {
+                       bool wait, std::string* output = nullptr, size_t limit = 0) {
   TProgramResult r;
   Launch l;
   if (!Prepare(path, args, workFolder, l, r)) return r;
@@ -81,11 +86,22 @@ TProgramResult Spawn(std::string_view path, const std::vector<AnsiString>& args,
     r.Error = std::strerror(errno);
     return r;
   }
+  int outFds[2] = {-1, -1};
+  if (output && ::pipe2(outFds, O_CLOEXEC) != 0) {
+    r.Error = std::strerror(errno);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return r;
+  }
   pid_t pid = ::fork();
   if (pid < 0) {
     r.Error = std::strerror(errno);
     ::close(fds[0]);
     ::close(fds[1]);
+    if (output) {
+      ::close(outFds[0]);
+      ::close(outFds[1]);
+    }
     return r;
   }
   if (pid == 0) {
@@ -101,9 +117,21 @@ TProgramResult Spawn(std::string_view path, const std::vector<AnsiString>& args,
       }
       if (grandchild > 0) ::_exit(0);
     }
-    Exec(l, fds[1]);
+    Exec(l, fds[1], outFds[1]);
   }
   ::close(fds[1]);
+  if (output) {
+    ::close(outFds[1]);
+    char buf[4096];
+    for (;;) {
+      ssize_t n = ::read(outFds[0], buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      size_t room = limit > output->size() ? limit - output->size() : 0;
+      output->append(buf, std::min(room, static_cast<size_t>(n)));
+    }
+    ::close(outFds[0]);
+  }
   int err = ReadStartError(fds[0]);
   int status = 0;
   WaitFor(pid, &status);
@@ -120,6 +148,12 @@ TProgramResult Spawn(std::string_view path, const std::vector<AnsiString>& args,
 }
 
 }  // namespace
+
+TProgramResult RunProgramOutput(std::string_view path, const std::vector<AnsiString>& args, std::string& output,
+                                size_t limit) {
+  output.clear();
+  return Spawn(path, args, {}, true, &output, limit);
+}
 
 TProgramResult RunProgram(std::string_view path, const std::vector<AnsiString>& args, std::string_view workFolder) {
   return Spawn(path, args, workFolder, true);

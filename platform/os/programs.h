@@ -26,4 +26,10 @@ TProgramResult RunProgram(std::string_view path, const std::vector<AnsiString>& 
 TProgramResult StartProgram(std::string_view path, const std::vector<AnsiString>& args,
                             std::string_view workFolder = {});
 
+// RunProgram that also collects what the program writes to its standard
+// output, up to `limit` bytes (the rest is read and dropped); its standard
+// input is empty.
+TProgramResult RunProgramOutput(std::string_view path, const std::vector<AnsiString>& args, std::string& output,
+                                size_t limit = 1 << 20);
+
 }  // namespace os

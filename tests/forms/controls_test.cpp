@@ -461,3 +461,20 @@ TEST_F(FormsTest, GlyphStripsGiveTheirImageCountAndControlsPaintOnAnyCanvas) {
   EXPECT_EQ(images->Count(), 0);
   form->Free();
 }
+
+#include "platform/forms/progress_bar.h"
+
+TEST(ProgressBarTest, PositionStaysBetweenMinAndMax) {
+  auto* bar = Create<TProgressBar>(nullptr);
+  bar->SetMin(1);
+  bar->SetMax(3);
+  EXPECT_EQ(bar->Position(), 1);
+  bar->SetStep(1);
+  bar->StepIt();
+  bar->StepIt();
+  bar->StepIt();
+  EXPECT_EQ(bar->Position(), 3);
+  bar->SetMax(2);
+  EXPECT_EQ(bar->Position(), 2);
+  bar->Free();
+}

@@ -51,3 +51,17 @@ TEST(Programs, FailuresToStartAreReported) {
   r = os::RunProgram("/bin/true", {}, "Q:\\unmapped");
   EXPECT_FALSE(r.Started);
 }
+
+TEST(Programs, StandardOutputIsCollectedUpToItsLimit) {
+  std::string out;
+  os::TProgramResult r = os::RunProgramOutput("/bin/sh", {"-c", "printf 'one\\ntwo'; read x; echo \"[$x]\"; exit 4"}, out);
+  ASSERT_TRUE(r.Started) << r.Error;
+  EXPECT_EQ(r.ExitCode, 4);
+  EXPECT_EQ(out, "one\ntwo[]\n");  // standard input is empty
+  r = os::RunProgramOutput("/bin/sh", {"-c", "yes | head -c 100000"}, out, 10);
+  EXPECT_EQ(r.ExitCode, 0);  // the rest was read and dropped, so the program was not blocked
+  EXPECT_EQ(out, "y\ny\ny\ny\ny\n");
+  r = os::RunProgramOutput("/nonexistent/program", {}, out);
+  EXPECT_FALSE(r.Started);
+  EXPECT_TRUE(out.empty());
+}

@@ -153,7 +153,9 @@ TEST_F(Controller, StartParamsThatAreNoArrayOrTooShort) {
   EXPECT_FALSE(controller->FormFreed());  // no WM_CLOSE: the form stays open
   controller->FreeForm();
 
-  EXPECT_EQ(controller->OpenForm(Variant::ArrayOf({"796"})), 0);
+  // Without a company the application server refuses the voucher form's
+  // login; that exception of Setup reaches the host.
+  EXPECT_THROW(controller->OpenForm(Variant::ArrayOf({"796"})), EOleException);
   form = dynamic_cast<TDLLVRCtrller*>(controller)->OptionForm;
   EXPECT_EQ(form->UserID, "796");
   EXPECT_EQ(form->DBName, "");
