@@ -66,7 +66,7 @@ void TfrmFxmCond::OpenLookupFor(Word Key, TWinControl* Control) {
   if (Control && Control->Owner() == splCode) OpenPanelLookup(Control, "FXMMB", "01", "", Control->Text(), false);
 }
 
-Variant StartParams() { return Variant::ArrayOf({"796", "QVTest60", "QVTest60", 4242}); }
+Variant HostStartParams() { return Variant::ArrayOf({"796", "QVTest60", "QVTest60", 4242}); }
 
 bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params) {
   form->SetName(name);
@@ -77,18 +77,12 @@ bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params
 }
 
 void ConditionFormTest::SetUp() {
-  Application->SetDriver(&driver);
+  OptionFormTest::SetUp();
   ClearWindowCalls();
   form = Create<TfrmFxmCond>(nullptr);
   // "frmFxm..." fits the program ID FXMR19 of the plug-in.
-  ASSERT_TRUE(SetUpOptionForm(form, "frmFxmCond", StartParams())) << form->MsgCodes << form->MsgTexts;
+  ASSERT_TRUE(SetUpOptionForm(form, "frmFxmCond", HostStartParams())) << form->MsgCodes << form->MsgTexts;
   driver.ClearRecord();
-}
-
-void ConditionFormTest::TearDown() {
-  if (form) form->Free();
-  Application->ProcessMessages();
-  Application->SetDriver(nullptr);
 }
 
 void ConditionFormTest::DateStyle(int style, const AnsiString& sep) {
@@ -96,10 +90,9 @@ void ConditionFormTest::DateStyle(int style, const AnsiString& sep) {
   form->SysParams->SetValue("Sys002", sep);
 }
 
-std::vector<AnsiString> ConditionFormTest::Dialogs() {
+std::vector<AnsiString> ConditionFormTest::ShownTexts() {
   std::vector<AnsiString> out;
-  for (const TDriverRecord& r : driver.Record())
-    if (r.kind == "dialog") out.push_back(r.text);
+  for (const TDriverRecord& r : Dialogs()) out.push_back(r.text);
   driver.ClearRecord();
   return out;
 }

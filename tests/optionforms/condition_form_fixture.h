@@ -1,15 +1,12 @@
-// A small option form on the real base (its resource, the host's manager
-// stand-in, the application server through the host installation), with a
-// few condition controls on its first page, and the fixture that sets it up.
+// A small option form on the real base with a few condition controls on its
+// first page, and the fixture that sets it up.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "optionforms/base_gene.h"
-#include "platform/forms/scripted_driver.h"
-#include "support/test_install.h"
+#include "option_form_fixture.h"
 #include "ui/controls/select_panel.h"
 
 // Conditions 1 to 4: splCode (a code range or list, field TC002), splDate (a
@@ -40,18 +37,18 @@ class TfrmFxmCond : public TfrmBaseGene {
 // application server and hands it the module path and a new manager; then
 // Setup runs with these parameters.
 bool SetUpOptionForm(TfrmBaseGene* form, const char* name, const Variant& params);
-Variant StartParams();
+// User, company, database and the host's window handle.
+Variant HostStartParams();
 
-class ConditionFormTest : public ::testing::Test {
+// The option-form fixture (a host installation, the real manager and server
+// on a fresh demo database) with a condition form set up on it.
+class ConditionFormTest : public OptionFormTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // The company's date style and separator, as the system options give them.
   void DateStyle(int style, const AnsiString& sep = "/");
   // The texts of the dialogs shown since the last call.
-  std::vector<AnsiString> Dialogs();
+  std::vector<AnsiString> ShownTexts();
 
-  TestInstall install;
-  TScriptedDriver driver;
   TfrmFxmCond* form = nullptr;
 };

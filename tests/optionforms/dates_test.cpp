@@ -82,14 +82,14 @@ TEST_F(ConditionFormTest, EachDateStyleMasksTheFieldAndChecksItOnExit) {
     form->edNote->SetFocus();
     EXPECT_EQ(form->ActiveControl(), form->edNote) << c.style;
     EXPECT_FALSE(form->CheckFailed);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(ShownTexts().empty());
 
     form->edDate->SetFocus();
     TypeText(form->edDate, c.bad);
     form->edNote->SetFocus();
     EXPECT_EQ(form->ActiveControl(), form->edDate) << c.style;  // the focus comes back
     EXPECT_TRUE(form->CheckFailed);
-    EXPECT_EQ(Dialogs(), std::vector<AnsiString>{BadDate()}) << c.style;
+    EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{BadDate()}) << c.style;
     form->edDate->SetText("");  // a blank field passes
     form->edNote->SetFocus();
     EXPECT_EQ(form->ActiveControl(), form->edNote);
@@ -116,13 +116,13 @@ TEST_F(ConditionFormTest, ADatePanelIsCheckedAfterItsRangeIsOrdered) {
   form->edNote->SetFocus();
   EXPECT_EQ(p->BeginEdit->Text(), "2005/02/30");
   EXPECT_EQ(form->ActiveControl(), p->BeginEdit);
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{BadDate()});
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{BadDate()});
   // The check itself takes the first failing edit: here the end.
   p->BeginEdit->SetText("2005/01/31");
   p->FinalEdit->SetText("2005/02/30");
   EXPECT_FALSE(form->CheckDateValue(p, false));
   EXPECT_EQ(form->ActiveControl(), p->FinalEdit);
-  EXPECT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(ShownTexts().size(), 1u);
 }
 
 TEST_F(ConditionFormTest, YearMonthFieldsAndPlainEdits) {
@@ -134,7 +134,7 @@ TEST_F(ConditionFormTest, YearMonthFieldsAndPlainEdits) {
   form->edNote->SetText("2005/13");
   form->edDate->SetFocus();
   EXPECT_EQ(form->ActiveControl(), form->edNote);
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{BadDate()});
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{BadDate()});
   form->edNote->SetText("2005/03");
   form->edDate->SetFocus();
   EXPECT_EQ(form->ActiveControl(), form->edDate);
@@ -143,10 +143,10 @@ TEST_F(ConditionFormTest, YearMonthFieldsAndPlainEdits) {
   form->edNote->SetText("");  // an empty field can be left
   form->edDate->SetFocus();
   EXPECT_EQ(form->ActiveControl(), form->edDate);
-  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(ShownTexts().empty());
   // A control of another kind cannot be checked.
   EXPECT_FALSE(form->CheckYearMonthValue(form->pgOption, true));
-  std::vector<AnsiString> shown = Dialogs();
+  std::vector<AnsiString> shown = ShownTexts();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("TSelectPanel, TMaskedit, TEdit"), AnsiString::npos);
 }
@@ -188,7 +188,7 @@ TEST_F(ConditionFormTest, DateFieldsKeepTheirOwnHandlersAndGetThemBack) {
   form->edNote->SetText("2005/02/30");
   form->edDate->SetFocus();  // the check fails: the field's own handler does not run
   EXPECT_TRUE(own.senders.empty());
-  Dialogs();
+  ShownTexts();
   form->edNote->SetText("2005/02/28");
   form->edDate->SetFocus();
   EXPECT_EQ(own.senders, std::vector<TObject*>{form->edNote});
@@ -211,7 +211,7 @@ TEST_F(ConditionFormTest, AHookedPanelIsLeftOnceNotWhenItsChildrenTakeTurns) {
   EXPECT_TRUE(own.senders.empty());
   form->edNote->SetFocus();  // both edits blank: the check passes, the panel's own handler runs once
   EXPECT_EQ(own.senders, std::vector<TObject*>{p});
-  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(ShownTexts().empty());
 }
 
 TEST_F(ConditionFormTest, PageEndControlsMatchThroughTheirOwners) {

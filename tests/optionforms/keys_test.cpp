@@ -106,7 +106,7 @@ TEST_F(ConditionFormTest, APageIsNotLeftWhileItsFieldFailsItsCheck) {
   PressKey(form->edDate, VK_TAB, ssCtrl);
   EXPECT_EQ(form->pgOption->ActivePage(), form->tsOption1);
   EXPECT_EQ(form->ActiveControl(), form->edDate);
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{GB("日期格式错误，请重新输入！")});
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{GB("日期格式错误，请重新输入！")});
 
   // Warnings of the check run before the change are not shown; the field's
   // real exit, when the page changes, runs its handler again.
@@ -124,7 +124,7 @@ TEST_F(ConditionFormTest, APageIsNotLeftWhileItsFieldFailsItsCheck) {
   form->pgOption->SelectNextPage(true);
   EXPECT_EQ(form->pgOption->ActivePage(), form->tsOption2);
   EXPECT_EQ(warner.runs, 2);
-  EXPECT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(ShownTexts().size(), 1u);
 }
 
 TEST_F(ConditionFormTest, TheSystemPageIsLaidOutOnceAndTheHostWindowRepainted) {
@@ -157,12 +157,8 @@ TEST_F(ConditionFormTest, TheSystemPageIsLaidOutOnceAndTheHostWindowRepainted) {
 namespace {
 
 // A BIG5 user interface: client datasets show and take user-interface text.
-TEST(DataSetTexts, FieldsOfClientDatasetsShowAndTakeUserInterfaceText) {
-  HostInstallOptions o;
-  o.uiCodePage = "950";
-  TestInstall install(o);
-  TScriptedDriver driver;
-  Application->SetDriver(&driver);
+TEST_F(ConditionFormTest, FieldsOfClientDatasetsShowAndTakeUserInterfaceText) {
+  InstallInterface("950");
   auto* f = Create<TfrmFxmCond>(nullptr);
   auto* ds = Create<TwwClientDataSet>(f);
   auto field = [&](TField* fld, const char* name) {
@@ -180,7 +176,7 @@ TEST(DataSetTexts, FieldsOfClientDatasetsShowAndTakeUserInterfaceText) {
   } ownText;
   own->OnGetText = TFieldGetTextEvent::Of<&TOwn::GetText>(&ownText);
   f->ConvertDataSetLabels();
-  auto big5 = [](const char* utf8) { return rtl::ConvertGB2312ToBig5(GB(utf8), "?"); };
+  auto big5 = [](const char* utf8) { return Big5(utf8); };
   EXPECT_EQ(name->DisplayLabel(), big5("名称"));
   EXPECT_TRUE(name->OnGetText.Assigned());
   EXPECT_TRUE(memo->OnSetText.Assigned());
@@ -199,9 +195,6 @@ TEST(DataSetTexts, FieldsOfClientDatasetsShowAndTakeUserInterfaceText) {
   ds->Edit();
   name->SetText(big5("设备"));          // typed in the user interface
   EXPECT_EQ(name->AsString(), GB("设备"));  // kept as program text
-  f->Free();
-  Application->ProcessMessages();
-  Application->SetDriver(nullptr);
 }
 
 }  // namespace

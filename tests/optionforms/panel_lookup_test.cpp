@@ -11,11 +11,10 @@ class PanelLookupTest : public ConditionFormTest {
  protected:
   void SetUp() override {
     ConditionFormTest::SetUp();
-    ASSERT_FALSE(form->ComF2Window.IsEmpty());
     Policy("FXMMB 01 => rows 1, 3\n");
     form->Show();
   }
-  void Policy(const char* rules) { form->ComF2Window.Call("SetF2Policy", {Variant(rtl::Utf8ToWide(rules))}); }
+  void Policy(const char* rules) { SetWindowPolicy(form, rules); }
   AnsiString Captions() {
     AnsiString out;
     TListItems* rows = form->splCode->ValueList->Items();

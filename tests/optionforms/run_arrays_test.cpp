@@ -2,8 +2,6 @@
 // messages, the counts, preset runs without conditions, code-page conversion.
 #include "lib/sql_conditions.h"
 #include "condition_form_fixture.h"
-#include "platform/automation/ole_objects.h"
-#include "platform/forms/application.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/format.h"
 #include "ui/controls/db_label.h"
@@ -26,7 +24,7 @@ void FillConditions(TfrmFxmCond* f) {
 TEST_F(ConditionFormTest, ACompleteRunGathersEnvironmentNamesAndValues) {
   FillConditions(form);
   ASSERT_TRUE(form->CollectRunArrays());
-  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(ShownTexts().empty());
   const Variant& run = form->RunArrays;
   ASSERT_EQ(run.LowBound(), 0);
   ASSERT_EQ(run.HighBound(), 2);
@@ -66,18 +64,18 @@ TEST_F(ConditionFormTest, ABlankPositionIsReportedByItsIndexAndKeepsTheLastRun) 
   form->edNote->SetText("");  // the form leaves condition 4 blank
   form->splCode->BeginEdit->SetText("B01");
   EXPECT_FALSE(form->CollectRunArrays());
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("%s 数组（共 %s 个元素）的第 %s 个元素为空白！",
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{Message("%s 数组（共 %s 个元素）的第 %s 个元素为空白！",
                                                         {GB("选择条件信息"), "5", "4"})});
   EXPECT_EQ(form->RunArrays[2][1][1].AsString(), before[2][1][1].AsString());
 
   // Two blanks: the first is named. An array of another length is named by its bound.
   form->tamperInfo = [](Variant& info) { info[2] = Variant::Null(); };
   EXPECT_FALSE(form->CollectRunArrays());
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("%s 数组（共 %s 个元素）的第 %s 个元素为空白！",
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{Message("%s 数组（共 %s 个元素）的第 %s 个元素为空白！",
                                                         {GB("选择条件信息"), "5", "2"})});
   form->tamperInfo = [](Variant& info) { info = Variant::CreateArray(1, 3); };
   EXPECT_FALSE(form->CollectRunArrays());
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("%s 数组的元素个数应为 %s，实际上界为 %s！",
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{Message("%s 数组的元素个数应为 %s，实际上界为 %s！",
                                                         {GB("选择条件信息"), "5", "3"})});
 }
 
@@ -95,7 +93,7 @@ TEST_F(ConditionFormTest, TheBaseOptionNameNeedsThePrintDateLabel) {
   form->lblToday = nullptr;
   EXPECT_FALSE(form->CollectRunArrays());
   form->lblToday = label;
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("选项设置错误：%s", {GB("制表日期")})});
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{Message("选项设置错误：%s", {GB("制表日期")})});
 }
 
 TEST_F(ConditionFormTest, ConditionCountsIncludeTheBaseConditions) {
@@ -113,11 +111,11 @@ TEST_F(ConditionFormTest, ConditionCountsIncludeTheBaseConditions) {
 TEST_F(ConditionFormTest, NoConditionsAndNoPresetRunIsRefused) {
   form->ConditionCount = 0;
   EXPECT_FALSE(form->CollectRunArrays());
-  EXPECT_EQ(Dialogs(), std::vector<AnsiString>{Message("没有设置任何条件，请确认！%s", {""})});
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{Message("没有设置任何条件，请确认！%s", {""})});
   form->ConditionCount = 5;
   form->EnvCount = 0;
   EXPECT_FALSE(form->CollectRunArrays());
-  EXPECT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(ShownTexts().size(), 1u);
 }
 
 // An option form with no conditions of its own.
@@ -129,7 +127,7 @@ class TfrmFxmBare : public TfrmBaseGene {
 
 TEST_F(ConditionFormTest, APresetRunWithoutConditionsOfTheFormsOwnCollectsTheBaseEntries) {
   auto* bare = Create<TfrmFxmBare>(nullptr);
-  ASSERT_TRUE(SetUpOptionForm(bare, "frmFxmBare", StartParams()));
+  ASSERT_TRUE(SetUpOptionForm(bare, "frmFxmBare", HostStartParams()));
   EXPECT_EQ(bare->ConditionCount, 1);
   Variant names = Variant::ArrayOf({Variant::ArrayOf({0, "edPrintDate"})});
   Variant values = Variant::ArrayOf({"2005/03/15"});
@@ -143,7 +141,7 @@ TEST_F(ConditionFormTest, APresetRunWithoutConditionsOfTheFormsOwnCollectsTheBas
   // entry then has no place, and that is reported.
   bare->ConditionCount = 0;
   EXPECT_FALSE(bare->CollectRunArrays());
-  std::vector<AnsiString> shown = Dialogs();
+  std::vector<AnsiString> shown = ShownTexts();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], Message("选项设置错误：%s", {GB("制表日期")}));
   bare->Free();
@@ -155,25 +153,20 @@ KV_REGISTER_CLASS(TfrmFxmBare) {}
 
 namespace {
 
-TEST(RunArrayConversion, NamesAndValuesGoToTheDatabaseCodePageTheEnvironmentStays) {
+TEST_F(ConditionFormTest, NamesAndValuesGoToTheDatabaseCodePageTheEnvironmentStays) {
   HostInstallOptions o;
   o.uiCodePage = "950";  // a BIG5 user interface on a GB2312 database
   o.dbCodePage = "936";
-  TestInstall install(o);
-  TScriptedDriver driver;
-  Application->SetDriver(&driver);
+  Install(o);
   auto* f = Create<TfrmFxmCond>(nullptr);
-  ASSERT_TRUE(SetUpOptionForm(f, "frmFxmCond", StartParams()));
-  const AnsiString gb = GB("资产"), big5 = rtl::ConvertGB2312ToBig5(gb, "?");
-  ASSERT_NE(gb, big5);
+  ASSERT_TRUE(SetUpOptionForm(f, "frmFxmCond2", HostStartParams()));
+  const AnsiString big5 = Big5("资产");
+  ASSERT_NE(GB("资产"), big5);
   f->edNote->SetText(big5);
   f->UserID = big5;
   ASSERT_TRUE(f->CollectRunArrays());
-  EXPECT_EQ(f->RunArrays[2][4].AsString(), gb);
+  EXPECT_EQ(f->RunArrays[2][4].AsString(), GB("资产"));
   EXPECT_EQ(f->RunArrays[0][5].AsString(), big5);
-  f->Free();
-  Application->ProcessMessages();
-  Application->SetDriver(nullptr);
 }
 
 }  // namespace
