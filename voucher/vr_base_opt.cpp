@@ -146,28 +146,6 @@ void TfrmVRBaseOpt::InitFormatOptions() {
 
 void TfrmVRBaseOpt::SetExtensionColumns(bool On) { ExtensionColumns = On; }
 
-// The runs, the statement and the data hook belong to the report run, which
-// fills them in; the base answers that nothing ran.
-bool TfrmVRBaseOpt::RunReport(bool) { return false; }
-bool TfrmVRBaseOpt::RunWithParams(const Variant&, bool) { return false; }
-bool TfrmVRBaseOpt::ExportWithParams(const Variant&, int, int, const AnsiString&, const AnsiString&) { return false; }
-void TfrmVRBaseOpt::AfterDataFound(TfrmVRBaseFmt*) {}
-void TfrmVRBaseOpt::CompleteSQL(Variant&) {}
-
-void TfrmVRBaseOpt::BuildSQL(int Mode, const Variant& Conditions, Variant&) {
-  if (Mode == 0) SendStatusValue = VarToStr(Conditions[ConditionCount - 1]);
-  else if (Mode == 1) SendStatusValue.clear();
-}
-
-int TfrmVRBaseOpt::BuildSQLOnly() {
-  if (CollectRunArrays()) {
-    Variant sql;
-    BuildSQL(0, RunArrays[2], sql);
-    CompleteSQL(sql);
-  }
-  return 0;
-}
-
 void TfrmVRBaseOpt::FormShow(TObject* Sender) {
   TfrmBaseGene::FormShow(Sender);
   pgOption->SetActivePageIndex(0);

@@ -129,6 +129,30 @@ class TfrmVRBaseOpt : public TfrmBaseGene {
   void SetSQLOrderBy(const AnsiString& Text);
   void SetSQLJoin(const AnsiString& Text);
 
+  // The report run (vr_report_run.cpp, vr_sql_rights.cpp).
+  // A format form for the run, its data fetched: 1 data found (FormatForm is
+  // the form, which the caller frees), 0 no data (W 000006), -1 failure
+  // (E 000025, or the extension's own message); for 0 and -1 the form is
+  // already freed and FormatForm is nullptr.
+  int CreateFormatForm(const Variant& SQL, TfrmVRBaseFmt*& FormatForm);
+  // Fetches and previews or prints; true when the output was made.
+  bool PrintOrPreview(const Variant& SQL, bool Preview);
+  // Fetches and writes the pages as pictures (Path + page number); true when
+  // they were written. A resolution above 1200 dots per inch is refused.
+  bool ExportPictures(const Variant& SQL, int Kind, const AnsiString& Path, int DPI);
+  // Where := Where + " and " + Part (or Part alone), Part being
+  // "(" + Column + Condition + ")"; nothing when either is empty.
+  void AppendWhereCondition(AnsiString& Where, const AnsiString& Column, const AnsiString& Condition,
+                            AnsiString& Part);
+  // The user's row-level condition (PowerData[0]) added to Where, the result
+  // stored as SQLWhere.
+  void AddRightsCondition(AnsiString Where, AnsiString MainTable);
+  // The per-table conditions (PowerData[5]) put after the WHERE of each FROM
+  // of the statement, when PowerData[4] is "Y".
+  void ApplyTableRights(const AnsiString& SQL, AnsiString& Result);
+  // Whether the user's rights text grants printing and previewing.
+  bool PrintAllowed() const;
+
   // The scheme dialog's answer [name, ..., replace flag]: saves the scheme
   // under that name (nothing for an empty name) and refreshes the list.
   void SaveSchemeAnswer(const Variant& Answer);
@@ -158,4 +182,10 @@ class TfrmVRBaseOpt : public TfrmBaseGene {
   // A built-in text converted for the interface, as dialogs show it.
   AnsiString UIText(const AnsiString& Text) const;
   AnsiString FromUIText(const AnsiString& Text) const;
+  // Steps of a run: the settings a run's format form receives; its data
+  // fetch with the report extension's steps (the OpenData answer); the user's
+  // default format for the key's voucher type selected in the format list.
+  void HandOverRunSettings(TfrmVRBaseFmt& Form);
+  int FetchRunData(TfrmVRBaseFmt& Form, const Variant& SQL);
+  void ApplyUserDefaultFormat(const Variant& Key);
 };

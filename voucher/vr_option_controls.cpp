@@ -32,6 +32,8 @@ const char* SchemeProperty(const TWinControl* c) {
 
 }  // namespace
 
+bool TfrmVRBaseOpt::PrintAllowed() const { return HasRight(RightsText, kRightPrint); }
+
 void TfrmVRBaseOpt::ApplyRights() {
   TfrmBaseGene::ApplyRights();
   btnDesign->SetEnabled(HasRight(RightsText, kRightDesign));

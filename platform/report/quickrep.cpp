@@ -82,8 +82,10 @@ void TQuickRep::Notification(TComponent* c, TOperation op) {
     ForgetComponentRef(*f, c);
 }
 
+// Bands, and printable controls standing on the report itself (which never
+// print: only bands are laid out on pages).
 bool TQuickRep::AcceptsChild(const TControl* child) const {
-  return dynamic_cast<const TQRCustomBand*>(child) != nullptr;
+  return dynamic_cast<const TQRCustomBand*>(child) != nullptr || dynamic_cast<const TQRPrintable*>(child) != nullptr;
 }
 
 bool TQuickRep::VoucherPages() const {

@@ -1,0 +1,193 @@
+// TfrmVRBaseFmt: the base of every voucher format form. It carries the
+// report QuickRep1 bound to the client dataset that receives the voucher
+// data, the run-time designer, the SQL builder of the report extension and a
+// hidden memo with the words of capital amounts. The voucher option form
+// creates one, owned by itself, for each report run, each layout design and
+// the paper-size query, hands it its settings, binds its datasets to the
+// application server and lets it fetch and print the data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/kv_form.h"
+#include "voucher/vr_base_opt.h"
+
+class TQuickRep;
+class TQRLabel;
+class TClientDataSet;
+class TDataSource;
+class TVRSQLBuilder;
+class TDreamDesigner;
+class TQRProgressForm;
+
+// The format form's output mode: previews take no print counts.
+enum TVROutputMode : uint8_t { omPreview, omPrint, omSend };
+
+// The kind of page pictures (the host passes it as a number; other values go
+// to the picture converter like JPG and GIF).
+using TVRPictureKind = int;
+constexpr TVRPictureKind pkBMP = 0;
+constexpr TVRPictureKind pkJPG = 1;
+constexpr TVRPictureKind pkGIF = 2;
+constexpr TVRPictureKind pkPDF = 3;
+
+// The format name that stands for the compiled layout (compared ignoring case).
+bool IsNewFormatName(const AnsiString& Name);
+
+class TfrmVRBaseFmt : public TKVForm {
+  KV_CLASS(TfrmVRBaseFmt, TKVForm)
+ public:
+  explicit TfrmVRBaseFmt(TComponent* owner);
+  ~TfrmVRBaseFmt() override;
+
+  // Components of the form resource.
+  TQuickRep* QuickRep1 = nullptr;
+  TQRLabel* qrLostFocus = nullptr;
+  TClientDataSet* ClientDataSet1 = nullptr;
+  TClientDataSet* ClientDataSet2 = nullptr;
+  TDataSource* BarCodeSource = nullptr;
+  TVRSQLBuilder* SQLReBuilder = nullptr;
+  TMemo* memoChCapital = nullptr;
+  TDreamDesigner* DreamDesigner1 = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+
+  // Fields, in declared order. The option form sets FormatName whenever it
+  // creates the form, and the identity, dates, lists and manager objects for
+  // a report run.
+  AnsiString ProgramID;
+  AnsiString CompanyID;
+  AnsiString DBName;
+  AnsiString UserID;
+  int DateStyle = 0;                    // 1 to 5
+  AnsiString DateSeparator;
+  TStringList* SysParams = nullptr;     // the option form's, name=value lines; not owned
+  Variant ComValidator;
+  Variant ComCounter;
+  TStringList* CompanyLines = nullptr;  // the option form's; not owned
+  TQRProgressForm* ProgressForm = nullptr;  // while pages are generated; not owned
+  TStringList* RecipientPageList = nullptr;  // send recipients and their pages; owned
+  AnsiString ClientRoot;                // the host's installation folder, ending in "\"
+  AnsiString FormatName;                // the layout in use, in the storage code page
+  TForm* SubjectDialog = nullptr;
+  bool SavedFlag = false;
+  bool SaveDone = false;
+  int NameMaxLength = 0;
+  int PageCount = 0;                    // pages started since the report started
+  bool SendFailed = false;
+  TVRSendMode SendMode = smPrint;
+  int PictureDPI = 96;
+  TForm* ConvPicDialog = nullptr;
+  TForm* SendOutDialog = nullptr;
+  bool CancelRequested = false;
+  TVROutputMode OutputMode = omPreview;
+  AnsiString BackgroundEmfPath;
+  uint8_t UIMode = 0;
+  uint8_t UIDBMode = 0;
+  bool KeepLeftMargin = true;
+  bool KeepTopMargin = true;
+  // Words of capital amounts: 0-9 digits, 10-12 仟 佰 拾, 13-14 角 分, 15 the
+  // (empty) unit of the last group of four digits, 16-17 万 亿, 18 元, 19 整.
+  std::array<AnsiString, 20> CapitalWords;
+  TStringList* AddedComponents = nullptr;  // report controls added at run time; owned
+
+  // Virtual operations, in this order after those of the form base.
+  // Print hook of extension texts of print type 4; nothing in the base.
+  virtual void OnAsteriskPrint(TObject* Sender, AnsiString& Value);
+  // Binds the datasets to the owner's application server.
+  virtual void BindData();
+  // Fetches the voucher data: 1 data found, 0 no data, -1 failure. The base
+  // fetches nothing (0).
+  virtual int OpenData(const Variant& SQL);
+  // Print hook: a database text converted into the interface code page.
+  virtual void ConvertPrintText(TObject* Sender, AnsiString& Value);
+  // The capital words of an amount ("1,234.56" gives 壹仟贰佰叁拾肆元伍角陆分).
+  // An amount with more than twelve digits before the point, or with other
+  // characters than digits around the point, raises EConvertError.
+  virtual void AmountToChineseCapitals(const AnsiString& Amount, AnsiString& Words);
+  // The words of one group of four digits (1001 gives 壹仟零壹).
+  virtual void DigitsToChineseWords(const AnsiString& Group, AnsiString& Words);
+  // The condition a layout being saved records: lines "control:property=value".
+  virtual void BuildFormatCondition(AnsiString& Condition);
+  virtual void BeforeDesign();
+  // The report extension's statement steps, on the SQL builder.
+  virtual bool CheckBaseSQL(const AnsiString& Select, const AnsiString& From, const AnsiString& Join,
+                            const AnsiString& Where, const AnsiString& GroupBy, const AnsiString& OrderBy);
+  virtual bool IsBuilderSQLNull();
+  virtual void SetBaseSQL(const AnsiString& Select, const AnsiString& From, const AnsiString& Join,
+                          const AnsiString& Where, const AnsiString& GroupBy, const AnsiString& OrderBy, bool Flag);
+  virtual void InitBuilderInfo(const AnsiString& ProgramID, const AnsiString& UserID, const AnsiString& MainTable,
+                               const AnsiString& DBName, const AnsiString& CompanyID);
+  virtual void RunJoinWizard();
+  virtual void SetupBarcodeField(const AnsiString& Alias, const AnsiString& Hint, AnsiString& Name,
+                                 TComponent*& Control);
+  virtual void SetupTextField(const AnsiString& Alias, const AnsiString& Hint, AnsiString& Name, TComponent*& Control);
+  virtual void SetupNewLabel(const AnsiString& Alias, const AnsiString& Hint, AnsiString& Name, TComponent*& Control);
+  // For every data text owned by Component: its DataField, #3, its Hint, #3.
+  virtual void ListTextFields(TComponent* Component, AnsiString& Text);
+  // The statement with the extension columns and joins; SQL itself while the
+  // builder has no extension columns.
+  virtual void ExtendSQL(const Variant& SQL, Variant& Extended);
+  virtual void BindOnPrint(TObject* Sender);
+
+  // Page output, overridden by the output layer; each answers whether it
+  // did its work. Until pages can be generated they answer false.
+  // All pages generated into the report's page store (not cancelled).
+  virtual bool GeneratePages();
+  // Every generated page written to PathPrefix + its page number.
+  virtual bool ExportPagesToFiles(const AnsiString& PathPrefix, TVRPictureKind Kind);
+  // The pages generated and shown in the preview window.
+  virtual bool PreviewReport();
+  // The report printed.
+  virtual bool PrintReport();
+
+  // The owner's services.
+  void GetCounter(const AnsiString& Name, const Variant& Params, Variant& Result);
+  AnsiString SysParamValue(const AnsiString& Name) const;
+  int ExecServerSQL(AnsiString& SQL);
+  Variant ToDisplayText(const Variant& V) const;
+  Variant ToStorageText(const Variant& V) const;
+  // The converter's conversion in a direction: 1 BIG5 to GB2312, 2 GB2312 to BIG5, else none.
+  Variant ConvertByMode(uint8_t Direction, const Variant& V) const;
+  // With an owner: the form's texts converted once, the converter's modes copied.
+  void ReadConverterModes();
+  // Database texts without a print hook of their own get ConvertPrintText.
+  void HookPrintConversion();
+  // Registers the current page for the current voucher's send recipient.
+  void RegisterRecipientPage(const AnsiString& Table, const AnsiString& Where);
+  // Adds a page group to RecipientPageList: a line per recipient key (found
+  // ignoring case) "Key=EMail|Fax|" followed by groups "Page,Table;Column;Where;".
+  // A key or address holding "=", "|", "," or ";", or a table, column or
+  // condition holding ";", would break the list: it raises EConvertError.
+  void AddRecipientPage(const AnsiString& Table, const AnsiString& Column, const AnsiString& Where,
+                        const AnsiString& Key, const AnsiString& EMail, const AnsiString& Fax, int Page);
+  // Extension controls of a layout do not print and barcodes lose their data.
+  void DetachExtensionComponents();
+
+  // The stored layouts: the key is the form's class name; loading reads the
+  // layout of that name into the form (the compiled layout stays when there
+  // is none).
+  AnsiString LayoutKey(const AnsiString& Name) const;
+  void LoadLayoutFromDatabase(TfrmVRBaseFmt* Form, const AnsiString& Key, const AnsiString& Name);
+
+  // The option form that owns this one; raises EInvalidOperation when the
+  // owner is none.
+  TfrmVRBaseOpt& OptionForm() const;
+
+  // Published handlers bound by the form resource.
+  void FormCreate(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+  void QuickRep1Preview(TObject* Sender);
+  void QuickRep1StartPage(TObject* Sender);
+  void QuickRep1BeforePrint(TObject* Sender, bool& PrintReport);
+  void DreamDesigner1LoadChanges(TObject* Sender, bool& Handled);
+};
+
+// The class of a format form: the option form creates the voucher program's
+// class through it, with itself as owner.
+using TfrmVRBaseFmtClass = TClass;
+
+// A new format form of a class of TfrmVRBaseFmt, owned by Owner, its
+// FormatName set. Raises EInvalidOperation for a class that is none or no
+// format form class.
+TfrmVRBaseFmt* CreateFormatFormOf(TfrmVRBaseFmtClass Class, TComponent* Owner, const AnsiString& FormatName);

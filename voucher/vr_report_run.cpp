@@ -1,0 +1,233 @@
+// The report run of the voucher option form: from the form's conditions
+// (Print, Preview, host command 5), for one voucher by key (host command 6)
+// and as page pictures of one voucher (host command 11). Each run builds the
+// statement through the voucher program's BuildSQL and CompleteSQL, adds the
+// data rights, creates a format form that fetches the data, and hands it to
+// the output.
+#include <utility>
+
+#include "lib/alert_log.h"
+#include "platform/db/socket_connection.h"
+#include "platform/forms/application.h"
+#include "platform/report/quickrep.h"
+#include "platform/rtl/codepage.h"
+#include "platform/vendor/sql_builder.h"
+#include "voucher/vr_base_fmt.h"
+
+namespace {
+
+// The highest resolution of page pictures a host may ask for.
+constexpr int kMaxPictureDPI = 1200;
+
+// Frees the run's format form when the scope ends, unless it was handed on.
+class TRunFormGuard {
+ public:
+  explicit TRunFormGuard(TfrmVRBaseFmt* form) : form_(form) {}
+  TRunFormGuard(const TRunFormGuard&) = delete;
+  TRunFormGuard& operator=(const TRunFormGuard&) = delete;
+  ~TRunFormGuard() {
+    if (form_) form_->Free();
+  }
+  TfrmVRBaseFmt* Release() { return std::exchange(form_, nullptr); }
+
+ private:
+  TfrmVRBaseFmt* form_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the three roads
+
+bool TfrmVRBaseOpt::RunReport(bool Preview) {
+  // A user whose rights text does not grant printing runs no report, also not
+  // by a host command (the buttons are disabled for that user).
+  if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
+  if (!CollectRunArrays()) return false;
+  Variant conditions = RunArrays[2];
+  Variant sql;
+  BuildSQL(0, conditions, sql);
+  CompleteSQL(sql);
+  AnsiString statement;
+  ApplyTableRights(VarToStr(sql), statement);
+  return PrintOrPreview(Variant(statement), Preview);
+}
+
+bool TfrmVRBaseOpt::RunWithParams(const Variant& Key, bool Preview) {
+  if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
+  FormConverted = true;
+  Variant sql;
+  BuildSQL(1, Key, sql);
+  CompleteSQL(sql);
+  ApplyUserDefaultFormat(Key);
+  // The per-table rights hold for one voucher as for the form's conditions.
+  AnsiString statement;
+  ApplyTableRights(VarToStr(sql), statement);
+  return PrintOrPreview(Variant(statement), Preview);
+}
+
+bool TfrmVRBaseOpt::ExportWithParams(const Variant& Key, int Kind, int DPI, const AnsiString& Path,
+                                     const AnsiString&) {
+  if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
+  Variant sql;
+  BuildSQL(1, Key, sql);
+  CompleteSQL(sql);
+  ApplyUserDefaultFormat(Key);
+  AnsiString statement;
+  ApplyTableRights(VarToStr(sql), statement);
+  return ExportPictures(Variant(statement), Kind, Path, DPI);
+}
+
+int TfrmVRBaseOpt::BuildSQLOnly() {
+  if (CollectRunArrays()) {
+    Variant sql;
+    BuildSQL(0, RunArrays[2], sql);
+    CompleteSQL(sql);
+  }
+  return 0;
+}
+
+void TfrmVRBaseOpt::ApplyUserDefaultFormat(const Variant& Key) {
+  LastDefaultFormat = GetUserDefaultFormat(VarToStr(Key[0]));
+  if (LastDefaultFormat == kNewFormat) return;
+  SelectFormat(FromUIText(LastDefaultFormat));
+  cboFormStyleName->SetText(UIText(cboFormStyleName->Text()));
+}
+
+// ---------------------------------------------------------------- the statement
+
+void TfrmVRBaseOpt::BuildSQL(int Mode, const Variant& Conditions, Variant&) {
+  if (Mode == 0) SendStatusValue = VarToStr(Conditions[ConditionCount - 1]);
+  else if (Mode == 1) SendStatusValue.clear();
+}
+
+void TfrmVRBaseOpt::CompleteSQL(Variant&) {
+  if (SendMode != smPrint) {
+    AnsiString where = SQLWhere, part;
+    // A where part with only its keyword holds no condition to add to.
+    if (rtl::SameText(rtl::Trim(where), "WHERE")) where.clear();
+    AppendWhereCondition(where, SendCountColumn, SendStatusValue, part);
+    SetSQLWhere(where);
+  }
+  AddRightsCondition(SQLWhere, MainTable);
+}
+
+void TfrmVRBaseOpt::AfterDataFound(TfrmVRBaseFmt*) {}
+
+// ---------------------------------------------------------------- output
+
+bool TfrmVRBaseOpt::PrintOrPreview(const Variant& SQL, bool Preview) {
+  TfrmVRBaseFmt* form = nullptr;
+  if (CreateFormatForm(SQL, form) != 1) return false;
+  TRunFormGuard guard(form);
+  struct KeepPrinter {
+    TfrmVRBaseOpt& opt;
+    TfrmVRBaseFmt& form;
+    // The printer chosen in the preview or print dialog carries over to the next run.
+    ~KeepPrinter() { opt.PrinterIndex = form.QuickRep1->PrinterSettings()->PrinterIndex(); }
+  } keep{*this, *form};
+  if (Preview) {
+    form->OutputMode = omPreview;
+    return form->PreviewReport();
+  }
+  form->OutputMode = omPrint;
+  return form->PrintReport();
+}
+
+bool TfrmVRBaseOpt::ExportPictures(const Variant& SQL, int Kind, const AnsiString& Path, int DPI) {
+  if (DPI > kMaxPictureDPI) return false;
+  TfrmVRBaseFmt* form = nullptr;
+  if (CreateFormatForm(SQL, form) != 1) return false;
+  TRunFormGuard guard(form);
+  form->PictureDPI = DPI;
+  if (!form->GeneratePages()) return false;
+  // Pictures of the host's export are cut at the page's left and top margins.
+  form->KeepLeftMargin = false;
+  form->KeepTopMargin = false;
+  return form->ExportPagesToFiles(Path, Kind);
+}
+
+// ---------------------------------------------------------------- the format form of a run
+
+int TfrmVRBaseOpt::CreateFormatForm(const Variant& SQL, TfrmVRBaseFmt*& FormatForm) {
+  FormatForm = nullptr;
+  TfrmVRBaseFmt* form = CreateFormatFormOf(FormatClass, this, FromUIText(cboFormStyleName->Text()));
+  TRunFormGuard owned(form);
+  WriteAlertLog("VRBASE", form->FormatName, "D");
+  // The stored layout of that name is read on the message the form has posted.
+  Application->ProcessMessages();
+  form->SendMode = SendMode;
+
+  int answer = -1;
+  bool messageShown = false;
+  try {
+    HandOverRunSettings(*form);
+    form->BindData();
+    answer = FetchRunData(*form, SQL);
+    if (answer == -2) {
+      messageShown = true;
+      answer = -1;
+    }
+    if (answer == 1) AfterDataFound(form);
+  } catch (...) {
+    // Handing over, binding and fetching end the run on any failure, quietly.
+    return -1;
+  }
+  if (answer == 1) {
+    FormatForm = owned.Release();
+    return 1;
+  }
+  if (answer == 0) {
+    ShowMsg("W", "000006", {}, {Variant(AnsiString())});
+    return 0;
+  }
+  if (!messageShown)
+    ShowMsg("E", "000025", {},
+            {Variant(MainMidas->Address()), Variant(rtl::IntToStr(MainMidas->Port())), Variant(AnsiString()),
+             Variant(AnsiString()), Variant(AnsiString()), Variant(AnsiString())});
+  return -1;
+}
+
+void TfrmVRBaseOpt::HandOverRunSettings(TfrmVRBaseFmt& Form) {
+  Form.ProgramID = ProgramID;
+  Form.CompanyID = CompanyID;
+  Form.DBName = DBName;
+  Form.UserID = UserID;
+  Form.DateStyle = cboDateType->ItemIndex() + 1;
+  Form.DateSeparator = GetDateSeparator();
+  Form.SysParams = SysParams;
+  Form.CompanyLines = CompanyLines;
+  Form.ComValidator = Manager.Get("Com_Validator");
+  Form.ComCounter = Manager.Get("Com_Counter");
+  const AnsiString title = ProgramTitle.empty() ? ProgramID : ProgramTitle;
+  Form.QuickRep1->SetReportTitle(CompanyLines && CompanyLines->Count() >= 2 ? (*CompanyLines)[1] + " - " + title
+                                                                            : " - " + title);
+  Form.QuickRep1->PrinterSettings()->SetPrinterIndex(PrinterIndex);
+}
+
+// The OpenData answer, or -2 when the failure was shown already.
+int TfrmVRBaseOpt::FetchRunData(TfrmVRBaseFmt& Form, const Variant& SQL) {
+  if (!ExtensionColumns) {
+    if (!SQLBuilderEnabled) Form.DetachExtensionComponents();
+    return Form.OpenData(SQL);
+  }
+  Variant extended;
+  if (Form.SQLReBuilder->HasExtensionColumns()) {
+    if (Form.CheckBaseSQL(SQLSelect, SQLFrom, SQLJoin, SQLWhere, SQLGroupBy, SQLOrderBy)) {
+      Form.SetBaseSQL(SQLSelect, SQLFrom, SQLJoin, SQLWhere, SQLGroupBy, SQLOrderBy, false);
+      Form.RunJoinWizard();
+    }
+    Form.ExtendSQL(SQL, extended);
+  }
+  try {
+    if (rtl::Trim(VarToStr(extended)).empty()) return Form.OpenData(SQL);
+    int answer = Form.OpenData(extended);
+    if (answer != -1) return answer;
+    ShowMessageDialog(UIText(GB("此格式在做扩展栏位时，出现错误，你可以重新设计此扩展栏位!")), mtError, {mbOK});
+    return -2;
+  } catch (const Exception&) {
+    int choice = ShowMessageDialog(
+        UIText(GB("此格式在做扩展栏位时，出现错误，你可以重新设计此扩展栏位，是否以不做扩展栏位方式运行？")),
+        mtWarning, {mbYes, mbNo});
+    return choice == mrYes ? Form.OpenData(SQL) : -1;
+  }
+}
