@@ -4,7 +4,7 @@
 // statement through the voucher program's BuildSQL and CompleteSQL, adds the
 // data rights, creates a format form that fetches the data, and hands it to
 // the output.
-#include <utility>
+#include <memory>
 
 #include "lib/alert_log.h"
 #include "platform/db/socket_connection.h"
@@ -19,22 +19,33 @@ namespace {
 // The highest resolution of page pictures a host may ask for.
 constexpr int kMaxPictureDPI = 1200;
 
-// Frees the run's format form when the scope ends, unless it was handed on.
-class TRunFormGuard {
+// Frees an object when the scope ends, unless it was released (handed on).
+struct TFreeObject {
+  void operator()(TObject* o) const { o->Free(); }
+};
+using TRunFormGuard = std::unique_ptr<TfrmVRBaseFmt, TFreeObject>;
+
+// Tells whether a component went while pending messages ran.
+class TFreeWatch : public TComponent {
+  KV_CLASS(TFreeWatch, TComponent)
  public:
-  explicit TRunFormGuard(TfrmVRBaseFmt* form) : form_(form) {}
-  TRunFormGuard(const TRunFormGuard&) = delete;
-  TRunFormGuard& operator=(const TRunFormGuard&) = delete;
-  ~TRunFormGuard() {
-    if (form_) form_->Free();
+  explicit TFreeWatch(TComponent* owner) : TComponent(owner) {}
+  void Watch(TComponent* c) { c->FreeNotification(this); }
+  bool Gone() const { return gone_; }
+
+ protected:
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == TOperation::opRemove) gone_ = true;
   }
-  TfrmVRBaseFmt* Release() { return std::exchange(form_, nullptr); }
 
  private:
-  TfrmVRBaseFmt* form_;
+  bool gone_ = false;
 };
 
 }  // namespace
+
+KV_REGISTER_CLASS(TFreeWatch) {}
 
 // ---------------------------------------------------------------- the three roads
 
@@ -151,10 +162,23 @@ bool TfrmVRBaseOpt::ExportPictures(const Variant& SQL, int Kind, const AnsiStrin
 int TfrmVRBaseOpt::CreateFormatForm(const Variant& SQL, TfrmVRBaseFmt*& FormatForm) {
   FormatForm = nullptr;
   TfrmVRBaseFmt* form = CreateFormatFormOf(FormatClass, this, FromUIText(cboFormStyleName->Text()));
-  TRunFormGuard owned(form);
   WriteAlertLog("VRBASE", form->FormatName, "D");
-  // The stored layout of that name is read on the message the form has posted.
-  Application->ProcessMessages();
+  {
+    // The stored layout of that name is read on the message the form has
+    // posted. A pending close of this option form (a start-up that failed)
+    // frees it with the format form: then the run ends here, touching neither.
+    std::unique_ptr<TFreeWatch, TFreeObject> watch(Create<TFreeWatch>(nullptr));
+    watch->Watch(form);
+    try {
+      Application->ProcessMessages();
+    } catch (...) {
+      if (!watch->Gone()) form->Free();
+      throw;
+    }
+    if (watch->Gone()) return -1;
+    form->RemoveFreeNotification(watch.get());
+  }
+  TRunFormGuard owned(form);
   form->SendMode = SendMode;
 
   int answer = -1;
@@ -173,7 +197,7 @@ int TfrmVRBaseOpt::CreateFormatForm(const Variant& SQL, TfrmVRBaseFmt*& FormatFo
     return -1;
   }
   if (answer == 1) {
-    FormatForm = owned.Release();
+    FormatForm = owned.release();
     return 1;
   }
   if (answer == 0) {
