@@ -183,9 +183,12 @@ class TfrmVRBaseOpt : public TfrmBaseGene {
   AnsiString UIText(const AnsiString& Text) const;
   AnsiString FromUIText(const AnsiString& Text) const;
   // Steps of a run: the settings a run's format form receives; its data
-  // fetch with the report extension's steps (the OpenData answer); the user's
-  // default format for the key's voucher type selected in the format list.
+  // fetch with the report extension's steps (the OpenData answer, or -2 when
+  // the failure was shown already); the user's default format for the key's
+  // voucher type selected in the format list.
   void HandOverRunSettings(TfrmVRBaseFmt& Form);
   int FetchRunData(TfrmVRBaseFmt& Form, const Variant& SQL);
   void ApplyUserDefaultFormat(const Variant& Key);
+  // The completed statement of one voucher by key, with the data rights.
+  AnsiString VoucherStatement(const Variant& Key);
 };

@@ -1,6 +1,8 @@
 // The format form's side of the report extension: the statement steps on the
 // SQL builder, the list of the layout's data texts, the condition a saved
 // layout records, and switching the extension controls off.
+#include <algorithm>
+
 #include "platform/report/labels.h"
 #include "platform/vendor/sql_builder.h"
 #include "voucher/format_condition.h"
@@ -63,13 +65,11 @@ void TfrmVRBaseFmt::BindOnPrint(TObject*) {}
 void TfrmVRBaseFmt::BuildFormatCondition(AnsiString& Condition) {
   Condition.clear();
   TfrmVRBaseOpt& owner = OptionForm();
-  AnsiString spec = rtl::Trim(owner.FormatConditionSpec);
-  if (spec.empty() || !SQLReBuilder->HasExtensionColumns()) return;
-  size_t start = 0;
-  while (start <= spec.size()) {
-    size_t end = spec.find(';', start);
-    AnsiString entry = spec.substr(start, end == AnsiString::npos ? AnsiString::npos : end - start);
-    start = end == AnsiString::npos ? spec.size() + 1 : end + 1;
+  const AnsiString entries = rtl::Trim(owner.FormatConditionSpec);
+  if (entries.empty() || !SQLReBuilder->HasExtensionColumns()) return;
+  for (size_t start = 0, end; start < entries.size(); start = end + 1) {
+    end = std::min(entries.find(';', start), entries.size());
+    AnsiString entry = entries.substr(start, end - start);
     if (entry.empty()) continue;
     TComponent* control = owner.FindComponent(entry.substr(0, entry.find(':')));
     AnsiString value = control ? OptionControlValueText(control) : AnsiString();

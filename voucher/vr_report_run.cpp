@@ -66,6 +66,16 @@ bool TfrmVRBaseOpt::RunReport(bool Preview) {
 bool TfrmVRBaseOpt::RunWithParams(const Variant& Key, bool Preview) {
   if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
   FormConverted = true;
+  return PrintOrPreview(Variant(VoucherStatement(Key)), Preview);
+}
+
+bool TfrmVRBaseOpt::ExportWithParams(const Variant& Key, int Kind, int DPI, const AnsiString& Path,
+                                     const AnsiString&) {
+  if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
+  return ExportPictures(Variant(VoucherStatement(Key)), Kind, Path, DPI);
+}
+
+AnsiString TfrmVRBaseOpt::VoucherStatement(const Variant& Key) {
   Variant sql;
   BuildSQL(1, Key, sql);
   CompleteSQL(sql);
@@ -73,19 +83,7 @@ bool TfrmVRBaseOpt::RunWithParams(const Variant& Key, bool Preview) {
   // The per-table rights hold for one voucher as for the form's conditions.
   AnsiString statement;
   ApplyTableRights(VarToStr(sql), statement);
-  return PrintOrPreview(Variant(statement), Preview);
-}
-
-bool TfrmVRBaseOpt::ExportWithParams(const Variant& Key, int Kind, int DPI, const AnsiString& Path,
-                                     const AnsiString&) {
-  if (!AppServer.IsEmptyOrNull() && !PrintAllowed()) return false;
-  Variant sql;
-  BuildSQL(1, Key, sql);
-  CompleteSQL(sql);
-  ApplyUserDefaultFormat(Key);
-  AnsiString statement;
-  ApplyTableRights(VarToStr(sql), statement);
-  return ExportPictures(Variant(statement), Kind, Path, DPI);
+  return statement;
 }
 
 int TfrmVRBaseOpt::BuildSQLOnly() {

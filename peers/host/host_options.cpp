@@ -24,7 +24,8 @@ bool ToInt(const std::string& s, int& v) {
 const char* HostUsage() {
   return "usage: orvasto --plugin PATH --params USER,COMPANY,DB[,WINDOW]\n"
          "               [--modeless] [--preset MODE] [--command 5|6|11 [--arg VALUE]...]\n"
-         "               [--free-on-destroy] [--install DIR [--server HOST:PORT]]\n";
+         "               [--free-on-destroy] [--install DIR [--server HOST:PORT]]\n"
+         "  --arg: an integer, true or false, [A,B,...] for an array of texts (a voucher key), or a text\n";
 }
 
 std::optional<std::string> ParseHostOptions(int argc, char** argv, HostOptions& out) {

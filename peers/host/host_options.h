@@ -11,7 +11,7 @@ struct HostOptions {
   bool modal = true;                      // --modeless shows the form with SetFormVisible instead
   std::optional<int> presetMode;          // --preset MODE (a by-name preset of no values)
   std::optional<int> command;             // --command 5|6|11
-  std::vector<std::string> commandArgs;   // --arg VALUE (repeatable): the command's parameter array
+  std::vector<std::string> commandArgs;   // --arg VALUE (repeatable): the command's parameter array (command_params.h)
   bool freeInDestroyNotify = false;       // --free-on-destroy: free the controller inside ncFormDestroy
   std::string install;                    // --install DIR: make a host installation there and use it
   std::string server = "127.0.0.1:211";   // --server HOST:PORT: the installation's application server

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "peers/host/command_params.h"
 #include "peers/host/host_install.h"
 #include "peers/host/host_options.h"
 #include "platform/automation/ole_objects.h"
@@ -45,19 +46,6 @@ class HostSession {
  private:
   bool freeOnDestroy_;
 };
-
-Variant CommandParams(const std::vector<std::string>& args) {
-  Variant p = Variant::CreateArray(0, static_cast<int>(args.size()) - 1);
-  for (size_t i = 0; i < args.size(); ++i) {
-    char* end = nullptr;
-    long v = std::strtol(args[i].c_str(), &end, 10);
-    if (!args[i].empty() && !*end)
-      p[static_cast<int>(i)] = static_cast<int>(v);
-    else
-      p[static_cast<int>(i)] = rtl::FromUtf8(args[i], rtl::SystemCodePage());
-  }
-  return p;
-}
 
 void PrintDialogs() {
   for (const auto& r : DefaultDriver().Record()) {
@@ -128,7 +116,7 @@ int Run(const HostOptions& o) {
     std::cout << "ApplyPreset -> " << applied << std::endl;
   }
   if (o.command) {
-    int32_t done = c->ExecuteCommand(*o.command, CommandParams(o.commandArgs));
+    int32_t done = c->ExecuteCommand(*o.command, HostCommandParams(o.commandArgs));
     std::cout << "ExecuteCommand " << *o.command << " -> " << done << std::endl;
     Application->ProcessMessages();
   }

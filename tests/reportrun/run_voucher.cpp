@@ -125,28 +125,18 @@ bool TfrmFxmRunFmt::PrintReport() {
 // ---------------------------------------------------------------- the option form
 
 void TfrmFxmRun::InitProgramInfo() {
-  TfrmVRBaseOpt::InitProgramInfo();
+  TfrmFxmTest::InitProgramInfo();
   SetFormatClass(TfrmFxmRunFmt::StaticClass());
-  MainTable = "FXMTC";
-  SetConditionCount(1);
-  SendWaySpec = "FAX,,;EMAIL,,;";
-  SendCountColumn = "TC033";
-}
-
-bool TfrmFxmRun::GetOptions(Variant& Options, int Count) {
-  if (!TfrmVRBaseOpt::GetOptions(Options, Count)) return false;
-  Options[1] = "TC001";
-  return true;
 }
 
 bool TfrmFxmRun::GetOptionInfo(Variant& Info, int Count) {
-  if (!TfrmVRBaseOpt::GetOptionInfo(Info, Count)) return false;
+  if (!TfrmFxmTest::GetOptionInfo(Info, Count)) return false;
   Info[1] = "=" + rtl::QuotedStr(voucherType);
   return true;
 }
 
 void TfrmFxmRun::BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) {
-  TfrmVRBaseOpt::BuildSQL(Mode, Conditions, SQL);
+  TfrmFxmTest::BuildSQL(Mode, Conditions, SQL);
   SetSQLSelect(badColumn ? "SELECT TC001,TC002,TC999" : "SELECT TC001,TC002,TC015");
   SetSQLFrom(" FROM $$FXMTC AS FXMTC");
   SetSQLJoin("");
@@ -164,12 +154,12 @@ void TfrmFxmRun::BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) {
 }
 
 void TfrmFxmRun::CompleteSQL(Variant& SQL) {
-  TfrmVRBaseOpt::CompleteSQL(SQL);
+  TfrmFxmTest::CompleteSQL(SQL);
   SQL = SQLSelect + SQLFrom + SQLJoin + SQLWhere + SQLOrderBy;
 }
 
 void TfrmFxmRun::AfterDataFound(TfrmVRBaseFmt* FormatForm) {
-  TfrmVRBaseOpt::AfterDataFound(FormatForm);
+  TfrmFxmTest::AfterDataFound(FormatForm);
   ++gLog.afterDataFound;
   gLog.afterDataFoundWithOpenedForm = FormatForm && FormatForm == gOpenedForm;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "voucher/vr_base_fmt.h"
+#include "voucheropt/voucher_fixture.h"
 
 struct RunLog {
   // What happened.
@@ -62,15 +63,16 @@ class TfrmFxmRunFmt : public TfrmVRBaseFmt {
   void NoteOutput();
 };
 
-class TfrmFxmRun : public TfrmVRBaseOpt {
-  KV_CLASS(TfrmFxmRun, TfrmVRBaseOpt)
+// The option form of the voucher option form tests (condition TC001), printing
+// with TfrmFxmRunFmt.
+class TfrmFxmRun : public TfrmFxmTest {
+  KV_CLASS(TfrmFxmRun, TfrmFxmTest)
  public:
-  using TfrmVRBaseOpt::TfrmVRBaseOpt;
+  using TfrmFxmTest::TfrmFxmTest;
   AnsiString voucherType = "C401";  // the condition of the form
   bool badColumn = false;           // the statement names a column the table lacks
 
   void InitProgramInfo() override;
-  bool GetOptions(Variant& Options, int Count) override;
   bool GetOptionInfo(Variant& Info, int Count) override;
   void BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) override;
   void CompleteSQL(Variant& SQL) override;
