@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iconv.h>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/rtl/exceptions.h"
@@ -28,9 +29,11 @@ const char* IconvName(int cp) {
 }
 
 // One iconv conversion with a replacement for what cannot be converted.
-// `lead` tells how many input bytes one undecodable character spans.
+// `span` tells how many input bytes one undecodable character spans; a
+// single undecodable byte takes `byteReplacement` when one is given.
 std::string Convert(std::string_view in, const char* from, const char* to,
-                    std::string_view replacement, int (*span)(const char*, size_t, int), int cp) {
+                    std::string_view replacement, int (*span)(const char*, size_t, int), int cp,
+                    std::optional<std::string_view> byteReplacement = std::nullopt) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1))
     throw EConvertError(AnsiString("No conversion from ") + from + " to " + to);
@@ -54,13 +57,14 @@ std::string Convert(std::string_view in, const char* from, const char* to,
     int n = span(src, srcLeft, cp);
     src += n;
     srcLeft -= n;
+    std::string_view emit = n == 1 && byteReplacement ? *byteReplacement : replacement;
     size_t used = dst - out.data();
-    if (dstLeft < replacement.size() + 8) {
-      out.resize(out.size() * 2 + replacement.size());
+    if (dstLeft < emit.size() + 8) {
+      out.resize(out.size() * 2 + emit.size());
       dst = out.data() + used;
       dstLeft = out.size() - used;
     }
-    for (char c : replacement) {
+    for (char c : emit) {
       *dst++ = c;
       --dstLeft;
     }
@@ -71,8 +75,13 @@ std::string Convert(std::string_view in, const char* from, const char* to,
   return out;
 }
 
+// A lead byte spans two bytes when a possible second byte follows (never an
+// ASCII control, digit or punctuation below 0x40, nor DEL).
 int SpanMultiByte(const char* s, size_t left, int cp) {
-  if (left >= 2 && IsLeadByte(static_cast<unsigned char>(s[0]), cp)) return 2;
+  if (left >= 2 && IsLeadByte(static_cast<unsigned char>(s[0]), cp)) {
+    unsigned char trail = static_cast<unsigned char>(s[1]);
+    if (trail >= 0x40 && trail != 0x7F) return 2;
+  }
   return 1;
 }
 
@@ -156,6 +165,18 @@ AnsiString ConvertGB2312ToBig5(std::string_view s, std::string_view replacement)
 AnsiString ConvertBig5ToGB2312(std::string_view s, std::string_view replacement) {
   if (s.empty()) return {};
   return Convert(s, "BIG5", "GB2312", replacement, SpanMultiByte, CP_BIG5);
+}
+
+AnsiString ConvertGB2312ToBig5(std::string_view s, std::string_view charReplacement,
+                               std::string_view byteReplacement) {
+  if (s.empty()) return {};
+  return Convert(s, "GB2312", "BIG5", charReplacement, SpanMultiByte, CP_GB2312, byteReplacement);
+}
+
+AnsiString ConvertBig5ToGB2312(std::string_view s, std::string_view charReplacement,
+                               std::string_view byteReplacement) {
+  if (s.empty()) return {};
+  return Convert(s, "BIG5", "GB2312", charReplacement, SpanMultiByte, CP_BIG5, byteReplacement);
 }
 
 }  // namespace rtl

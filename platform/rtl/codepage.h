@@ -36,6 +36,12 @@ WideString Utf8ToWide(std::string_view utf8);
 // counterpart becomes `replacement`; ASCII passes unchanged.
 AnsiString ConvertGB2312ToBig5(std::string_view s, std::string_view replacement);
 AnsiString ConvertBig5ToGB2312(std::string_view s, std::string_view replacement);
+// The same with one replacement for a double-byte character without
+// counterpart and another for a single byte that starts no character.
+AnsiString ConvertGB2312ToBig5(std::string_view s, std::string_view charReplacement,
+                               std::string_view byteReplacement);
+AnsiString ConvertBig5ToGB2312(std::string_view s, std::string_view charReplacement,
+                               std::string_view byteReplacement);
 
 // True for the first byte of a double-byte character in the code page.
 bool IsLeadByte(unsigned char c, int cp);
