@@ -3,16 +3,8 @@
 #include "lib/host_config.h"
 #include "platform/forms/forms.h"
 #include "platform/graphics/charsets.h"
-#include "platform/rtl/codepage.h"
 
 const TEnumInfo kDesignTypeInfo{"TDesignType", {"dtClient", "dtServer"}};
-
-KV_REGISTER_CLASS(TTranslator) {}
-
-TTranslator::TTranslator() = default;
-
-AnsiString TTranslator::ToGB(const AnsiString& text) const { return rtl::ConvertBig5ToGB2312(text, "?"); }
-AnsiString TTranslator::ToBIG5(const AnsiString& text) const { return rtl::ConvertGB2312ToBig5(text, "?"); }
 
 KV_REGISTER_CLASS(TCodeConverter) {
   c.Enum("DesignType", &TCodeConverter::DesignType, &TCodeConverter::SetDesignType, kDesignTypeInfo, dtClient);
@@ -20,40 +12,48 @@ KV_REGISTER_CLASS(TCodeConverter) {
 
 TCodeConverter::TCodeConverter(TComponent* owner) : TComponent(owner) { ReadSettings(); }
 
-TCodeConverter::~TCodeConverter() { delete translator_; }
+TCodeConverter::~TCodeConverter() { FreeAndNil(translator_); }
 
-void TCodeConverter::SetDesignType(TDesignType t) { designType_ = t; }
-
+// The settings come from the client configuration: they are read while the
+// form resource is read, before it could set DesignType.
 void TCodeConverter::ReadSettings() {
   TOrvastoIniC ini;
   systemCodePage_ = ini.SystemCodePage;
   uiCodePage_ = ini.UICodePage.empty() ? systemCodePage_ : ini.UICodePage;
   uiMode_ = ini.UIMode;
   uiDBMode_ = ini.UIDBMode;
-  if (uiMode_ != 0 && !translator_) translator_ = Create<TTranslator>();
-}
-
-void TCodeConverter::ConvertForm(TCustomForm*) {
-  // Texts and fonts stay as they are while the user interface needs no conversion.
+  if (uiMode_ != 0) translator_ = Create<TTranslator>(ini.HostPath);
 }
 
 Variant TCodeConverter::ConvertVariant(uint8_t direction, const Variant& value) const {
-  if (direction != 1 && direction != 2) return value;
   const Variant& v = value.Deref();
-  if (v.IsArray()) {
-    Variant r = v;
-    if (r.DimCount() == 1) {
-      for (int i = r.LowBound(); i <= r.HighBound(); ++i) r[i] = ConvertVariant(direction, r[i]);
-    } else if (r.DimCount() == 2) {
-      for (int i = r.LowBound(1); i <= r.HighBound(1); ++i)
-        for (int j = r.LowBound(2); j <= r.HighBound(2); ++j) r.At(i, j) = ConvertVariant(direction, r.At(i, j));
+  if (direction == 0 || !translator_ || v.IsEmptyOrNull()) return v;
+  if (v.IsArray()) return ConvertVariantArray(direction, v);
+  if (direction == 1) return Variant(translator_->ToGB(VarToStr(v)));
+  if (direction == 2) return Variant(translator_->ToBIG5(VarToStr(v)));
+  return v;
+}
+
+Variant TCodeConverter::ConvertVariantArray(uint8_t direction, const Variant& array) const {
+  Variant r = array.Deref();
+  if (!r.IsArray() || !translator_) return r;
+  if (r.DimCount() == 1) {
+    if (direction != 1 && direction != 2) return r;
+    for (int i = r.LowBound(); i <= r.HighBound(); ++i) {
+      Variant& e = r[i];
+      const Variant& item = e.Deref();
+      if (item.IsArray()) {
+        e = ConvertVariantArray(direction, item);
+      } else if (!item.IsNull()) {  // Null has no text form and stays; Empty becomes empty text
+        AnsiString text = VarToStr(item);
+        e = Variant(direction == 1 ? translator_->ToGB(text) : translator_->ToBIG5(text));
+      }
     }
-    return r;
+  } else if (r.DimCount() == 2) {
+    for (int i = r.LowBound(1); i <= r.HighBound(1); ++i)
+      for (int j = r.LowBound(2); j <= r.HighBound(2); ++j) r.At(i, j) = ConvertVariant(direction, r.At(i, j));
   }
-  if (v.BaseType() != varString && v.BaseType() != varOleStr) return v;
-  AnsiString text = v.AsString();
-  AnsiString converted = direction == 1 ? rtl::ConvertBig5ToGB2312(text, "?") : rtl::ConvertGB2312ToBig5(text, "?");
-  return v.BaseType() == varOleStr ? Variant(rtl::AnsiToWide(converted)) : Variant(converted);
+  return r;
 }
 
 Variant TCodeConverter::FromUI(const Variant& value) const {
@@ -84,18 +84,49 @@ AnsiString TCodeConverter::StrToBIG5(const AnsiString& text) const {
   return translator_->ToBIG5(text);
 }
 
+AnsiString TCodeConverter::ConvertText(uint8_t direction, const AnsiString& text) const {
+  return VarToStr(ConvertVariant(direction, Variant(text)));
+}
+
+AnsiString TCodeConverter::ConvertByMode(const AnsiString& text) const {
+  if (uiMode_ == 1) return StrToGB(text);
+  if (uiMode_ == 2) return StrToBIG5(text);
+  return text;
+}
+
 void TCodeConverter::SetUIFont(uint8_t mode, TFont* font) const {
   if (!font) return;
-  if (mode == 2) {
-    font->SetName(rtl::FromUtf8("細明體", rtl::CP_BIG5));
-    font->SetCharset(CHINESEBIG5_CHARSET);
-  } else if (mode == 4) {
-    font->SetName(GB("宋体"));
-    font->SetCharset(GB2312_CHARSET);
+  switch (mode) {
+    case 0:
+    case 1:
+    case 4:
+      font->SetName("SimSun");
+      font->SetCharset(GB2312_CHARSET);
+      break;
+    case 2:
+    case 3:
+      font->SetName("SimSun");
+      font->SetCharset(CHINESEBIG5_CHARSET);
+      break;
+    default: break;
   }
 }
 
 int TCodeConverter::ConvMessageDlg(const AnsiString& text, TMsgDlgType type, TMsgDlgButtons buttons) const {
   if (text.empty()) return 0;
-  return MessageDlg(text, type, buttons, 0);
+  AnsiString shown = text;
+  if (uiCodePage_ == "936" || systemCodePage_ == "936") shown += "      ";
+  TMessageForm* dlg = CreateMessageDialog(shown, type, buttons);
+  try {
+    auto* form = dynamic_cast<TCustomForm*>(Owner());
+    if (form && form->WindowState() == wsMinimized) form->SetWindowState(wsNormal);
+    if (form) dlg->SetCaption(form->Caption());
+    SetUIFont(uiMode_, dlg->Font());
+    int result = dlg->ShowModal();
+    dlg->Free();
+    return result;
+  } catch (...) {
+    dlg->Free();
+    throw;
+  }
 }

@@ -136,7 +136,10 @@ std::vector<TComponent*> TMenuItem::GetChildren(TComponent* root) const {
 
 // -------------------------------------------------------------------- TMenu
 
-KV_REGISTER_CLASS(TMenu) { c.Ref<TImageList>("Images", &TMenu::Images, &TMenu::SetImages); }
+KV_REGISTER_CLASS(TMenu) {
+  c.Ref<TImageList>("Images", &TMenu::Images, &TMenu::SetImages);
+  c.Bool("OwnerDraw", &TMenu::OwnerDraw, &TMenu::SetOwnerDraw, false);
+}
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(::Create<TMenuItem>(nullptr)) { items_->menu_ = this; }
 

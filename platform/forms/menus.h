@@ -85,6 +85,9 @@ class TMenu : public TComponent {
   TMenuItem* Items() const { return items_; }
   TImageList* Images() const { return images_; }
   void SetImages(TImageList* images);
+  // The items are drawn by the program (headless: only remembered).
+  bool OwnerDraw() const { return ownerDraw_; }
+  void SetOwnerDraw(bool v) { ownerDraw_ = v; }
   std::vector<TComponent*> GetChildren(TComponent* root) const override;
 
  protected:
@@ -93,6 +96,7 @@ class TMenu : public TComponent {
  private:
   TMenuItem* items_;
   TImageList* images_ = nullptr;
+  bool ownerDraw_ = false;
 };
 
 class TPopupMenu : public TMenu {
