@@ -51,7 +51,7 @@ void TKVForm::FormCreate(TObject*) {
     TComponent* c = Components(i);
     if (HasPropByName(c, "ImeName")) SetStrPropByName(c, "ImeName", "");
     if (english && HasPropByName(c, "Font")) {
-      TrySetPropertyByPath(c, "Font.Charset", "134");
+      TrySetPropertyByPath(c, "Font.Charset", 134);
       TrySetPropertyByPath(c, "Font.Name", "Tahoma");
     }
     for (auto& b : GlyphButtonsOf(c)) {
@@ -77,11 +77,13 @@ void TKVForm::ApplyChain(TComponent* component, bool wholeChain, TClass stopBefo
   } else {
     names.push_back(component->ClassName());
   }
+  // Every showing reads the files afresh, also when the last one is still open.
+  LangController->SetActive(false);
   for (const auto& name : names) {
     LangController->SetLangPackageName(name);
     if (!os::FileExists(LangController->FileName())) continue;
     LangController->SetActive(true);
-    LangController->ReadComponent(component);
+    LangController->GetReader()->Read(component);
   }
 }
 

@@ -2,14 +2,22 @@
 
 #include "lib/host_config.h"
 #include "platform/os/files.h"
+#include "platform/rtl/format.h"
+
+namespace {
+const char kCannotFindFile[] = "Cannot Find File %s!";
+const char kNoActiveController[] = "No active LanguageController!";
+}  // namespace
 
 KV_REGISTER_CLASS(TLanguageController) {
   c.Bool("Active", &TLanguageController::Active, &TLanguageController::SetActive, false);
-  c.Strings("ExcludeControls", &TLanguageController::ExcludeControls);
-  c.Event("BeforeOpen", &TLanguageController::BeforeOpen);
+  c.Event("AfterClose", &TLanguageController::AfterClose);
   c.Event("AfterOpen", &TLanguageController::AfterOpen);
   c.Event("BeforeClose", &TLanguageController::BeforeClose);
-  c.Event("AfterClose", &TLanguageController::AfterClose);
+  c.Event("BeforeOpen", &TLanguageController::BeforeOpen);
+  c.Event("AfterLoadComponent", &TLanguageController::AfterLoadComponent, "TLoadComponentEvent");
+  c.Event("BeforeLoadComponent", &TLanguageController::BeforeLoadComponent, "TLoadComponentEvent");
+  c.Strings("ExcludeControls", &TLanguageController::ExcludeControls);
 }
 
 KV_REGISTER_CLASS(TKvLangController) {
@@ -18,22 +26,45 @@ KV_REGISTER_CLASS(TKvLangController) {
          dtClient);
 }
 
-TLanguageController::TLanguageController(TComponent* owner) : TComponent(owner) {}
+TLanguageController::TLanguageController(TComponent* owner) : TComponent(owner) {
+  excludeControls_.OnChange = [this] {
+    if (reader_) reader_->SetExcludeControls(&excludeControls_);
+  };
+}
+
+TLanguageController::~TLanguageController() {
+  excludeControls_.OnChange = nullptr;
+  Drop();
+}
+
+bool TLanguageController::Active() const { return document_ && document_->DocumentElement(); }
+
+void TLanguageController::Drop() {
+  FreeAndNil(reader_);
+  document_.reset();
+}
 
 void TLanguageController::SetActive(bool active) {
   if (HasState(csLoading)) {
     streamedActive_ = active;
     return;
   }
-  if (active == active_) return;
+  if (active == Active()) return;
   if (active) {
     DoBeforeOpen();
-    if (!os::FileExists(fileName_)) throw LanguageControllerError("Cannot Find File " + fileName_ + "!");
-    active_ = true;
+    Drop();
+    if (fileName_.empty()) RaiseLanguageError(rtl::Format(kCannotFindFile, {Variant(fileName_)}));
+    XmlDocumentPtr doc = LoadXMLFile(fileName_);
+    if (doc->ParseError().ErrorCode != 0) RaiseLanguageError(rtl::WideToAnsi(doc->ParseError().Reason));
+    document_ = doc;
+    reader_ = Create<TLangReader>(document_);
+    reader_->SetExcludeControls(&excludeControls_);
+    reader_->BeforeLoadComponent = BeforeLoadComponent;
+    reader_->AfterLoadComponent = AfterLoadComponent;
     DoAfterOpen();
   } else {
     DoBeforeClose();
-    active_ = false;
+    Drop();
     DoAfterClose();
   }
 }
@@ -44,13 +75,20 @@ void TLanguageController::SetFileName(const AnsiString& name) {
   SetActive(false);
 }
 
+void TLanguageController::SetExcludeControls(const TStringList* names) {
+  if (names) excludeControls_.Assign(*names);
+  else excludeControls_.Clear();
+  if (reader_) reader_->SetExcludeControls(&excludeControls_);
+}
+
+TLangReader* TLanguageController::GetReader() const {
+  if (!Active() || !reader_) RaiseLanguageError(kNoActiveController);
+  return reader_;
+}
+
 void TLanguageController::Loaded() {
   TComponent::Loaded();
   if (streamedActive_) SetActive(true);
-}
-
-void TLanguageController::ReadComponent(TComponent*) {
-  if (!active_) throw LanguageControllerError("No active LanguageController!");
 }
 
 TKvLangController::TKvLangController(TComponent* owner) : TLanguageController(owner) {}
@@ -58,7 +96,8 @@ TKvLangController::TKvLangController(TComponent* owner) : TLanguageController(ow
 void TKvLangController::SetLangPackageName(const AnsiString& name) {
   if (name == langPackageName_) return;
   langPackageName_ = name;
-  SetFileName(GetLangFolder(designType_ == dtServer) + name + ".Lng");
+  AnsiString folder = GetLangFolder(designType_ == dtServer);
+  SetFileName(folder.empty() ? AnsiString() : folder + name + ".Lng");
 }
 
 AnsiString CodePageToLangName(const AnsiString& codePage) {
@@ -81,16 +120,37 @@ AnsiString GetClientLangFolder() { return LangFolderOf(TOrvastoIniC()); }
 AnsiString GetServerLangFolder() { return LangFolderOf(TOrvastoIniS()); }
 AnsiString GetLangFolder(bool server) { return server ? GetServerLangFolder() : GetClientLangFolder(); }
 
+XmlDocumentPtr LoadXMLFile(const AnsiString& fileName) {
+  auto doc = std::make_shared<XmlDocument>();
+  doc->Load(fileName);
+  return doc;
+}
+
+void RaiseLanguageError(const AnsiString& message) { throw LanguageControllerError(message); }
+
 AnsiString ReadLangMsg(const AnsiString& fileName, const AnsiString& key, const AnsiString& defaultText) {
-  (void)fileName;
-  (void)key;
-  return defaultText;
+  if (!os::FileExists(fileName)) return defaultText;
+  XmlNode node;
+  try {
+    // The key is a literal of the expression, never a part of it.
+    WideString path = u"//*[name()=" + xml::XPathLiteral(rtl::AnsiToWide(key)) + u"]/@Msg";
+    XmlDocumentPtr doc = LoadXMLFile(fileName);
+    if (XmlNode root = doc->DocumentElement()) node = root.SelectSingleNode(path);
+  } catch (...) {
+    node = XmlNode();
+  }
+  if (!node) return defaultText;
+  return GetAttributeText(node);
 }
 
 AnsiString GetLangMessage(bool server, const AnsiString& className, const AnsiString& key,
                           const AnsiString& defaultText) {
   AnsiString folder = GetLangFolder(server);
-  // Language files are read only from the language folder.
   if (folder.empty()) return defaultText;
   return ReadLangMsg(folder + className + ".Lng", key, defaultText);
+}
+
+AnsiString GetLangMessageFmt(bool server, const AnsiString& className, const AnsiString& key,
+                             const AnsiString& defaultText, const std::vector<Variant>& args) {
+  return rtl::Format(GetLangMessage(server, className, key, defaultText), args);
 }
