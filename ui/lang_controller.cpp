@@ -72,7 +72,8 @@ void TLanguageController::SetActive(bool active) {
 void TLanguageController::SetFileName(const AnsiString& name) {
   if (name == fileName_) return;
   fileName_ = name;
-  SetActive(false);
+  // While a form resource is read nothing is open yet, and Active as read stays remembered.
+  if (!HasState(csLoading)) SetActive(false);
 }
 
 void TLanguageController::SetExcludeControls(const TStringList* names) {
