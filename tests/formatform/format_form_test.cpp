@@ -173,14 +173,15 @@ TEST_F(FormatForm, SystemOptionsByName) {
 
 // ---------------------------------------------------------------- code pages
 
+HostInstallOptions BigFiveUI() {
+  HostInstallOptions o;
+  o.uiCodePage = "950";
+  return o;
+}
+
 class TraditionalInterface : public FormatFormTest {
  protected:
   TraditionalInterface() : FormatFormTest(BigFiveUI()) {}
-  static HostInstallOptions BigFiveUI() {
-    HostInstallOptions o;
-    o.uiCodePage = "950";
-    return o;
-  }
 };
 
 TEST_F(TraditionalInterface, AnOwnedFormTakesTheConvertersModesAndConvertsOnce) {
@@ -215,6 +216,7 @@ struct HookedTexts {
 
 class PrintConversion : public FormatFormTest {
  protected:
+  using FormatFormTest::FormatFormTest;
   HookedTexts AddTexts(TfrmVRBaseFmt* f) {
     auto* band = Create<TQRBand>(f);
     band->SetParent(f->QuickRep1);
@@ -238,7 +240,13 @@ TEST_F(PrintConversion, WithoutDatabaseConversionNoHookIsSet) {
   EXPECT_FALSE(h.codesWithoutItems->OnPrint.Assigned());
 }
 
-TEST_F(PrintConversion, DatabaseTextsWithoutAHandlerOfTheirOwnAreConverted) {
+// Conversion needs the translator, which only a converting interface has.
+class TraditionalPrintConversion : public PrintConversion {
+ protected:
+  TraditionalPrintConversion() : PrintConversion(BigFiveUI()) {}
+};
+
+TEST_F(TraditionalPrintConversion, DatabaseTextsWithoutAHandlerOfTheirOwnAreConverted) {
   HookedTexts h = AddTexts(fmt);
   fmt->UIDBMode = 2;  // a GB2312 database under a BIG5 interface
   fmt->BindData();
