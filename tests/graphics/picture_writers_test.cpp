@@ -1,15 +1,12 @@
 // JPEG, GIF and PNG files read back by the standard decoders.
 #include <gtest/gtest.h>
 
-#include <gif_lib.h>
-#include <jpeglib.h>
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 
 #include "graphics_test_util.h"
+#include "picture_decoders.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture_writers.h"
@@ -18,83 +15,6 @@
 using namespace gtest_graphics;
 
 namespace {
-
-struct Decoded {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  TColor At(int x, int y) const {
-    const uint8_t* p = &rgb[3 * (static_cast<size_t>(y) * width + x)];
-    return RGB(p[0], p[1], p[2]);
-  }
-};
-
-Decoded DecodeJpeg(const std::string& path) {
-  Decoded d;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return d;
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, f);
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  d.width = info.output_width;
-  d.height = info.output_height;
-  d.rgb.resize(3 * size_t(d.width) * d.height);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = d.rgb.data() + 3 * size_t(d.width) * info.output_scanline;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  std::fclose(f);
-  return d;
-}
-
-struct DecodedGif : Decoded {
-  std::string signature;
-  int paletteSize = 0;
-};
-
-DecodedGif DecodeGif(const std::string& path) {
-  DecodedGif d;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    char sig[7] = {};
-    if (std::fread(sig, 1, 6, f) == 6) d.signature = sig;
-    std::fclose(f);
-  }
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  if (!gif) return d;
-  if (DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1) {
-    const ColorMapObject* map = gif->SColorMap;
-    d.paletteSize = map ? map->ColorCount : 0;
-    d.width = gif->SWidth;
-    d.height = gif->SHeight;
-    const GifByteType* px = gif->SavedImages[0].RasterBits;
-    for (int i = 0; i < d.width * d.height; ++i) {
-      const GifColorType& c = map->Colors[px[i]];
-      d.rgb.insert(d.rgb.end(), {c.Red, c.Green, c.Blue});
-    }
-  }
-  DGifCloseFile(gif, &error);
-  return d;
-}
-
-Decoded DecodePng(const std::string& path) {
-  Decoded d;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return d;
-  image.format = PNG_FORMAT_RGB;
-  d.width = image.width;
-  d.height = image.height;
-  d.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, d.rgb.data(), 0, nullptr)) d = {};
-  return d;
-}
 
 // White with a red block, a navy line and black Chinese text (anti-aliased).
 TBitmap Page(TPixelFormat format = pf24bit) {
