@@ -12,6 +12,7 @@
 
 #include "ui/kv_form.h"
 #include "voucher/vr_base_opt.h"
+#include "voucher/vr_picture_converter.h"
 
 class TQuickRep;
 class TQRLabel;
@@ -31,6 +32,9 @@ constexpr TVRPictureKind pkBMP = 0;
 constexpr TVRPictureKind pkJPG = 1;
 constexpr TVRPictureKind pkGIF = 2;
 constexpr TVRPictureKind pkPDF = 3;
+
+// The highest resolution of page pictures, in dots per inch.
+constexpr int kMaxPictureDPI = 1200;
 
 // The format name that stands for the compiled layout (compared ignoring case).
 bool IsNewFormatName(const AnsiString& Name);
@@ -130,16 +134,36 @@ class TfrmVRBaseFmt : public TKVForm {
   virtual void ExtendSQL(const Variant& SQL, Variant& Extended);
   virtual void BindOnPrint(TObject* Sender);
 
-  // Page output, overridden by the output layer; each answers whether it
-  // did its work. Until pages can be generated they answer false.
-  // All pages generated into the report's page store (not cancelled).
+  // Page output (vr_page_output.cpp). Page numbers are voucher pages as
+  // PageCount counts them; in a half-page layout page n is a half of sheet
+  // (n + 1) div 2 of the page store, the upper one when n is odd.
+  // Generates the pages into the page store under the progress form; true
+  // when the generation finished and was not cancelled.
   virtual bool GeneratePages();
-  // Every generated page written to PathPrefix + its page number.
+  // Writes every counted page to PathPrefix + its page number, zero-padded to
+  // the digits of PageCount, with the picture progress dialog; true when every
+  // page was written (false for no page, a failed page or a Cancel).
   virtual bool ExportPagesToFiles(const AnsiString& PathPrefix, TVRPictureKind Kind);
-  // The pages generated and shown in the preview window.
+  // Generates the pages for the preview window; true when they were.
   virtual bool PreviewReport();
-  // The report printed.
+  // Prints the report (the pages are generated anew on the printer); true
+  // when printed.
   virtual bool PrintReport();
+  // Writes page Page as one file of Kind at PictureDPI (below 1: 96; above
+  // kMaxPictureDPI: refused), cut at the page's left and top margins unless
+  // KeepLeftMargin / KeepTopMargin. FileName comes without extension and goes
+  // out as the name of the file written. False for a page that was not
+  // generated, a refused resolution and any failure to write.
+  bool RenderPageToFile(AnsiString& FileName, TVRPictureKind Kind, int Page);
+  // Hands a bitmap to the picture converter library in ClientRoot's C_KVBIN
+  // folder (vr_picture_converter.h); 0 when it wrote the file named in Path.
+  int CallBmpToFile(TBitmapHandle Bitmap, int Kind, AnsiString& Path);
+  // Asks a running picture loop to stop.
+  void RequestCancel();
+  // Unless previewing: the application server counts a print or send on the
+  // rows Params = [table, column, where] name (UpdatePrintCount); its answer,
+  // 0 while previewing.
+  int IncPrintCount(const Variant& Params);
 
   // The owner's services.
   void GetCounter(const AnsiString& Name, const Variant& Params, Variant& Result);

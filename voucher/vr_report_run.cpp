@@ -16,9 +16,6 @@
 
 namespace {
 
-// The highest resolution of page pictures a host may ask for.
-constexpr int kMaxPictureDPI = 1200;
-
 // Frees an object when the scope ends, unless it was released (handed on).
 struct TFreeObject {
   void operator()(TObject* o) const { o->Free(); }

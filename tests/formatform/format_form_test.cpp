@@ -311,13 +311,6 @@ TEST_F(FormatForm, EveryGenerationCountsItsPagesAndForgetsTheLastRecipients) {
   EXPECT_EQ(fmt->PageCount, 3);
 }
 
-TEST_F(FormatForm, OutputIsMadeByTheOutputLayerOnly) {
-  EXPECT_FALSE(fmt->GeneratePages());
-  EXPECT_FALSE(fmt->ExportPagesToFiles("/tmp/x", pkPDF));
-  EXPECT_FALSE(fmt->PreviewReport());
-  EXPECT_FALSE(fmt->PrintReport());
-}
-
 // ---------------------------------------------------------------- the designer's load event
 
 TEST_F(FormatForm, TheLoadEventArrivesOnceWithThePendingMessages) {
