@@ -1,0 +1,55 @@
+// A small voucher program for the page output: an option form whose one
+// condition is the voucher type of the disposal vouchers, and a format form
+// with a voucher layout of its own over their lines (FXMTC with FXMTD), as the
+// standard layout prints them: two voucher pages to a Letter sheet, 10 mm
+// margins, three lines a voucher page, a frame around the header of each
+// voucher page. Its header hook counts the voucher pages (PageCount) and, on
+// the first page of each voucher, a print of the voucher (TC016).
+#pragma once
+
+#include "voucher/vr_base_fmt.h"
+
+class TQRGroup;
+class TQRBand;
+class TQRChildBand;
+class TQRLabel;
+class TQRShape;
+
+class TfrmFxmPageFmt : public TfrmVRBaseFmt {
+  KV_CLASS(TfrmFxmPageFmt, TfrmVRBaseFmt)
+ public:
+  using TfrmVRBaseFmt::TfrmVRBaseFmt;
+  void AfterConstruction() override;
+  int OpenData(const Variant& SQL) override;
+
+  TQRGroup* QRGroup = nullptr;
+  TQRBand* QRDetailBand = nullptr;
+  TQRBand* QRGroupFooter = nullptr;
+  TQRChildBand* GroupFooterChildBand = nullptr;
+  TQRShape* shpHeader = nullptr;  // the header band's frame, from the band's top-left corner
+  TQRLabel* lblPageNo = nullptr;
+
+  int PrintCountCalls = 0;  // IncPrintCount calls of the last generation
+
+  void QRGroupBeforePrint(TObject* Sender, bool& PrintBand);
+  void QRDetailBandBeforePrint(TObject* Sender, bool& PrintBand);
+
+ private:
+  AnsiString GroupValue() const;
+  AnsiString currentVoucher_;
+  int lineNo_ = 0;
+};
+
+class TfrmFxmPage : public TfrmVRBaseOpt {
+  KV_CLASS(TfrmFxmPage, TfrmVRBaseOpt)
+ public:
+  using TfrmVRBaseOpt::TfrmVRBaseOpt;
+  void InitProgramInfo() override;
+  bool GetOptions(Variant& Options, int Count) override;
+  bool GetOptionInfo(Variant& Info, int Count) override;
+  void BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) override;
+  void CompleteSQL(Variant& SQL) override;
+};
+
+// The statement of one voucher's lines, as the program builds it for a key.
+AnsiString VoucherStatement(const AnsiString& Type, const AnsiString& Number);
