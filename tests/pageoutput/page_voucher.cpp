@@ -124,45 +124,15 @@ void TfrmFxmPageFmt::QRDetailBandBeforePrint(TObject*, bool& PrintBand) {
 // ---------------------------------------------------------------- the option form
 
 void TfrmFxmPage::InitProgramInfo() {
-  TfrmVRBaseOpt::InitProgramInfo();
+  TfrmFxmRun::InitProgramInfo();
   SetFormatClass(TfrmFxmPageFmt::StaticClass());
-  MainTable = "FXMTC";
-  SetConditionCount(1);
-  SendWaySpec = "FAX,,;EMAIL,,;";
-  SendCountColumn = "TC033";
-}
-
-bool TfrmFxmPage::GetOptions(Variant& Options, int Count) {
-  if (!TfrmVRBaseOpt::GetOptions(Options, Count)) return false;
-  Options[1] = "TC001";
-  return true;
-}
-
-bool TfrmFxmPage::GetOptionInfo(Variant& Info, int Count) {
-  if (!TfrmVRBaseOpt::GetOptionInfo(Info, Count)) return false;
-  Info[1] = "='C401'";
-  return true;
 }
 
 void TfrmFxmPage::BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) {
-  TfrmVRBaseOpt::BuildSQL(Mode, Conditions, SQL);
+  TfrmFxmRun::BuildSQL(Mode, Conditions, SQL);
   SetSQLSelect("SELECT TC001,TC002,TC016,TD003,TD004");
-  SetSQLFrom(" FROM $$FXMTC AS FXMTC");
   SetSQLJoin(" LEFT JOIN $$FXMTD AS FXMTD ON TD001=TC001 AND TD002=TC002");
-  AnsiString where = " WHERE 1=1 ", part;
-  if (Mode == 0) {
-    AppendWhereCondition(where, "TC001", VarToStr(Conditions[1]), part);
-  } else if (Mode == 1) {
-    AppendWhereCondition(where, "TC001", "=" + rtl::QuotedStr(VarToStr(Conditions[0])), part);
-    AppendWhereCondition(where, "TC002", "=" + rtl::QuotedStr(VarToStr(Conditions[1])), part);
-  }
-  SetSQLWhere(where);
   SetSQLOrderBy(" ORDER BY TC001,TC002,TD003,TD004");
-}
-
-void TfrmFxmPage::CompleteSQL(Variant& SQL) {
-  TfrmVRBaseOpt::CompleteSQL(SQL);
-  SQL = SQLSelect + SQLFrom + SQLJoin + SQLWhere + SQLOrderBy;
 }
 
 AnsiString VoucherStatement(const AnsiString& Type, const AnsiString& Number) {

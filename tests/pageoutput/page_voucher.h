@@ -1,12 +1,13 @@
-// A small voucher program for the page output: an option form whose one
-// condition is the voucher type of the disposal vouchers, and a format form
-// with a voucher layout of its own over their lines (FXMTC with FXMTD), as the
+// A small voucher program for the page output: the report run's option form
+// for the disposal vouchers of one type, and a format form with a voucher
+// layout of its own over their lines (FXMTC with FXMTD), as the
 // standard layout prints them: two voucher pages to a Letter sheet, 10 mm
 // margins, three lines a voucher page, a frame around the header of each
 // voucher page. Its header hook counts the voucher pages (PageCount) and, on
 // the first page of each voucher, a print of the voucher (TC016).
 #pragma once
 
+#include "reportrun/run_voucher.h"
 #include "voucher/vr_base_fmt.h"
 
 class TQRGroup;
@@ -40,15 +41,14 @@ class TfrmFxmPageFmt : public TfrmVRBaseFmt {
   int lineNo_ = 0;
 };
 
-class TfrmFxmPage : public TfrmVRBaseOpt {
-  KV_CLASS(TfrmFxmPage, TfrmVRBaseOpt)
+// The report run's voucher program (voucher type C401) printing with the
+// format form above, over the lines of its vouchers.
+class TfrmFxmPage : public TfrmFxmRun {
+  KV_CLASS(TfrmFxmPage, TfrmFxmRun)
  public:
-  using TfrmVRBaseOpt::TfrmVRBaseOpt;
+  using TfrmFxmRun::TfrmFxmRun;
   void InitProgramInfo() override;
-  bool GetOptions(Variant& Options, int Count) override;
-  bool GetOptionInfo(Variant& Info, int Count) override;
   void BuildSQL(int Mode, const Variant& Conditions, Variant& SQL) override;
-  void CompleteSQL(Variant& SQL) override;
 };
 
 // The statement of one voucher's lines, as the program builds it for a key.
