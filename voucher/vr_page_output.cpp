@@ -1,6 +1,7 @@
 // Page output of the format form: the pages generated under the report
 // library's progress form, printed, and written as page pictures (BMP, JPG,
 // GIF) or one-page PDF files.
+#include <utility>
 #include <vector>
 
 #include "platform/forms/application.h"
@@ -26,8 +27,8 @@ bool IsScreenForm(const TCustomForm* form) {
 }
 
 // While pages are generated every other visible, enabled window but the
-// option form's is disabled; afterwards those that still exist are enabled
-// again and the window that was active is activated again.
+// option form's is disabled; Restore enables those that still exist again and
+// activates again the window that was active, when it still can be.
 class TGenerationWindows {
  public:
   explicit TGenerationWindows(const TComponent* keep) : active_(Screen->ActiveForm()) {
@@ -38,12 +39,11 @@ class TGenerationWindows {
     }
     for (TCustomForm* f : disabled_) f->SetEnabled(false);
   }
-  TGenerationWindows(const TGenerationWindows&) = delete;
-  TGenerationWindows& operator=(const TGenerationWindows&) = delete;
-  ~TGenerationWindows() {
-    for (TCustomForm* f : disabled_)
+  void Restore() {
+    for (TCustomForm* f : std::exchange(disabled_, {}))
       if (IsScreenForm(f)) f->SetEnabled(true);
-    if (active_ && IsScreenForm(active_) && active_->Visible() && active_->Enabled()) active_->SetFocus();
+    TCustomForm* active = std::exchange(active_, nullptr);
+    if (active && IsScreenForm(active) && active->Visible() && active->Enabled()) active->SetFocus();
   }
 
  private:
@@ -81,22 +81,24 @@ AnsiString PaddedPageNumber(int i, int count) {
 // ---------------------------------------------------------------- generation, preview, print
 
 bool TfrmVRBaseFmt::GeneratePages() {
-  {
-    TGenerationWindows windows(Owner());
-    struct ProgressGuard {
-      TfrmVRBaseFmt& form;
-      ~ProgressGuard() {
-        if (form.ProgressForm) form.ProgressForm->Free();
-        form.ProgressForm = nullptr;
-      }
-    } guard{*this};
+  TGenerationWindows windows(Owner());
+  auto finish = [&] {
+    if (ProgressForm) ProgressForm->Free();
+    ProgressForm = nullptr;
+    windows.Restore();
+  };
+  try {
     ProgressForm = Create<TQRProgressForm>(this);
     ProgressForm->Show();
     // QuickRep1Preview binds the page store to the progress form: the pages
     // are generated into the store, there is no stock preview window.
     QuickRep1->Preview();
     ProgressForm->Hide();
+  } catch (...) {
+    finish();
+    throw;
   }
+  finish();
   const TQRPrinter* store = QuickRep1->QRPrinter();
   return !store->Cancelled() && store->Status() == mpFinished;
 }

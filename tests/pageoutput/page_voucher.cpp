@@ -96,6 +96,7 @@ AnsiString TfrmFxmPageFmt::GroupValue() const {
 }
 
 void TfrmFxmPageFmt::QRGroupBeforePrint(TObject*, bool&) {
+  if (FailInHeader) throw Exception("the header cannot print");
   AnsiString voucher = GroupValue();
   if (QuickRep1->VoucherPageNumber() <= 1) PrintCountCalls = 0;
   if (QuickRep1->VoucherPageNumber() <= 1 || voucher != currentVoucher_) {

@@ -31,6 +31,7 @@ class TfrmFxmPageFmt : public TfrmVRBaseFmt {
   TQRLabel* lblPageNo = nullptr;
 
   int PrintCountCalls = 0;  // IncPrintCount calls of the last generation
+  bool FailInHeader = false;  // the header hook raises
 
   void QRGroupBeforePrint(TObject* Sender, bool& PrintBand);
   void QRDetailBandBeforePrint(TObject* Sender, bool& PrintBand);
