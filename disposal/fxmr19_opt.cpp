@@ -2,6 +2,7 @@
 // rights, voucher type, lookups and the run arrays of its eight conditions.
 #include "disposal/fxmr19_opt.h"
 
+#include "disposal/fxmr19_amount_rights.h"
 #include "disposal/fxmr19_fmt.h"
 #include "lib/variant_text.h"
 #include "platform/rtl/codepage.h"
@@ -197,4 +198,8 @@ bool TfrmFxmr19::GetOptionInfo(Variant& Info, int Count) {
 
 void TfrmFxmr19::AfterDataFound(TfrmVRBaseFmt* FormatForm) {
   TfrmVROpt::AfterDataFound(FormatForm);
+  if (!FormatForm) return;
+  // The switch shows a user's choice; the right itself decides as well, so a
+  // switch ticked by a loaded scheme shows no cost to a user without the right.
+  HideAmountFields(*FormatForm, !chkMoneyRight->Checked() || !CostRight, !ExtraRight);
 }

@@ -47,14 +47,6 @@ constexpr const char* kWhere1 =
 
 constexpr const char* kOrderBy = " ORDER BY TC001,TC002,TD003,TD004";
 
-// Where := Where + " and " + "(" + Column + Condition + ")", or that part
-// alone when Where is empty; nothing when Column or Condition is empty.
-void AppendCondition(AnsiString& Where, const AnsiString& Column, const AnsiString& Condition) {
-  if (Column.empty() || Condition.empty()) return;
-  AnsiString part = "(" + Column + Condition + ")";
-  Where = Where.empty() ? part : Where + " and " + part;
-}
-
 void AppendRange(AnsiString& Where, const char* Column, const Variant& Condition) {
   AnsiString part;
   BuildConditionWhere(Where, Column, Condition, part, 1);
@@ -91,21 +83,23 @@ void TfrmFxmr19::BuildDialect1(AnsiString& Where) {
 }
 
 void TfrmFxmr19::AppendOptionConditions(AnsiString& Where, const Variant& Info) {
-  AppendCondition(Where, "TC001", VarElementText(Info, 1));
+  AnsiString part;
+  AppendWhereCondition(Where, "TC001", VarElementText(Info, 1), part);
   AppendRange(Where, "TC002", Info[2]);
   AppendRange(Where, "TC003", Info[3]);
   AppendRange(Where, "TC004", Info[4]);
   AppendRange(Where, "TC017", Info[5]);
-  AppendCondition(Where, "TC015", VarElementText(Info, 6));
-  AppendCondition(Where, "TC016", VarElementText(Info, 7));
+  AppendWhereCondition(Where, "TC015", VarElementText(Info, 6), part);
+  AppendWhereCondition(Where, "TC016", VarElementText(Info, 7), part);
   AppendRange(Where, "TC027", Info[8]);
 }
 
 void TfrmFxmr19::AppendKeyConditions(AnsiString& Where, const Variant& Key) {
   // The key comes from the host: its texts become literals with their quotes doubled.
   const AnsiString type = VarElementText(Key, 0), number = VarElementText(Key, 1);
-  if (!type.empty()) AppendCondition(Where, "TC001", "=" + rtl::QuotedStr(type));
-  if (!number.empty()) AppendCondition(Where, "TC002", "=" + rtl::QuotedStr(number));
+  AnsiString part;
+  if (!type.empty()) AppendWhereCondition(Where, "TC001", "=" + rtl::QuotedStr(type), part);
+  if (!number.empty()) AppendWhereCondition(Where, "TC002", "=" + rtl::QuotedStr(number), part);
 }
 
 void TfrmFxmr19::CompleteSQL(Variant& SQL) {
