@@ -79,6 +79,8 @@ struct Case {
   Variant key;
   const char* where;          // as the statement builder leaves it
   const char* completeWhere;  // after CompleteSQL: bracketed, with the user's row-level condition
+  const char* user = "796";   // LIMITED has a row-level condition
+  bool sending = false;       // sending by fax, vouchers not yet sent
 };
 
 TEST_F(DisposalFormTest, StatementPartsAndStatementsInBothDialects) {
@@ -115,15 +117,33 @@ TEST_F(DisposalFormTest, StatementPartsAndStatementsInBothDialects) {
        "TD004=MV001(+)  and (TC001='C403') and (TC002='20240315001') ",
        "WHERE (TC001=TD001(+) AND TC002=TD002(+) AND TC001=MQ001(+) AND TC004=MB001(+)  AND TD003=ME001(+) AND "
        "TD004=MV001(+)  and (TC001='C403') and (TC002='20240315001')) "},
+      {"sending: the send status joins the conditions", 0, TypeOnly, {},
+       "WHERE 1=1  and (TC001='C401') and (TC015='Y') and (TC016= 0 ) ",
+       "WHERE (1=1  and (TC001='C401') and (TC015='Y') and (TC016= 0 )  and (TC033=0)) ", "796", true},
+      {"sending, voucher key: no send status", 0, nullptr, Variant::ArrayOf({"C401", "20240301001"}),
+       "WHERE 1=1  and (TC001='C401') and (TC002='20240301001') ",
+       "WHERE (1=1  and (TC001='C401') and (TC002='20240301001')) ", "796", true},
+      {"the user's row-level condition follows", 0, TypeOnly, {},
+       "WHERE 1=1  and (TC001='C401') and (TC015='Y') and (TC016= 0 ) ",
+       "WHERE (1=1  and (TC001='C401') and (TC015='Y') and (TC016= 0 )) and (FXMTC.TC015<>'V') ", "LIMITED"},
+      {"voucher key, with the row-level condition", 0, nullptr, Variant::ArrayOf({"C401", "20240301001"}),
+       "WHERE 1=1  and (TC001='C401') and (TC002='20240301001') ",
+       "WHERE (1=1  and (TC001='C401') and (TC002='20240301001')) and (FXMTC.TC015<>'V') ", "LIMITED"},
       {"another dialect: no part, the conditions alone", 2, TypeOnly, {},
        " Where (TC001='C401') and (TC015='Y') and (TC016= 0 ) ",
        "Where ((TC001='C401') and (TC015='Y') and (TC016= 0 )) "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Open();
+    Open(c.user);
     ASSERT_NE(form, nullptr);
     form->SQLType = static_cast<uint8_t>(c.dialect);
+    if (c.sending) {
+      form->rgSendType->SetItemIndex(1);
+      form->rgSendTypeClick(form->rgSendType);
+      ASSERT_EQ(form->SendMode, smFax);
+      form->edtFaxEmailData->SetText("021-5550100");  // the typed fax number
+    }
     Variant sql;
     if (c.setup) {
       c.setup(*form);
