@@ -44,7 +44,7 @@ bool InOrder(const std::string& out, std::initializer_list<const char*> lines) {
 TEST(HostRoundTrip, OpensShowsHidesAndClosesTheForm) {
   HostRun r = Orvasto("--params 796,QVTest60,QVTest60");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(InOrder(r.out, {"notify 256", "OpenForm -> 0", "GetVersion -> 870401-0.00.00", "notify 272",
+  EXPECT_TRUE(InOrder(r.out, {"notify 256", "OpenForm -> 0", "GetVersion -> 890830-1.4.1.0", "notify 272",
                               "notify 288", "ShowFormModal -> 2", "notify 304", "round trip complete"}))
       << r.out;
 }

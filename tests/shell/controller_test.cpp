@@ -77,7 +77,7 @@ TEST_F(Controller, TwoControllersAreIndependent) {
 TEST_F(Controller, OpenShowHideAndCloseNotifyTheHostInOrder) {
   ASSERT_EQ(controller->OpenForm(StartParams()), 0);
   EXPECT_EQ(host.codes, (std::vector<int32_t>{ncFormCreated}));
-  EXPECT_EQ(controller->GetVersion(), u"870401-0.00.00");
+  EXPECT_EQ(controller->GetVersion(), u"890830-1.4.1.0");  // the disposal form's version
   Variant info;
   ASSERT_EQ(controller->GetFormInfo(info), 0);
   EXPECT_EQ(info.LowBound(), 0);

@@ -1,0 +1,3 @@
+#include "disposal/fxmr19_fmt.h"
+
+KV_REGISTER_CLASS(TfrmFxmr19MinimalFmt) {}
