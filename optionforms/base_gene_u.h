@@ -10,3 +10,11 @@ void InitConditionColumns(TfrmBaseGene& form);
 void SaveControlColors(TfrmBaseGene& form, TWinControl* root);
 // True for a selection panel (the condition-input control).
 bool IsSelectPanel(const TComponent* c);
+
+// Looks for the server-side program library Name + "S.so" in Folders (each
+// ending in "\") and brings it up to date through the manager's file list and
+// the client file update: the first folder where it exists and its update
+// succeeds; else the first folder whose name holds "S_PKG", else the first
+// folder, where it is fetched. True with its full name in Path when the
+// library is there and up to date. A name that is no plain file name is refused.
+bool FindServerProgram(const Variant& Manager, const AnsiString& Name, const TStringList& Folders, AnsiString& Path);

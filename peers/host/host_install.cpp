@@ -26,7 +26,7 @@ std::string WriteHostInstall(const HostInstallOptions& o) {
   MakeFolder(o.folder);
   for (const char* sub : {"C_KVBIN", "C_DATA", "Log"}) MakeFolder(o.folder + "/" + sub);
   // The maker's libraries the plug-in loads from the client folder.
-  for (const char* lib : {"KVBmpToFile.so", "Kvlanguage.so"}) {
+  for (const char* lib : {"KVBmpToFile.so", "Kvlanguage.so", "KVDownLoad.so"}) {
     std::error_code ec;
     std::filesystem::copy_file(o.binFolder + "/" + lib, o.folder + "/C_KVBIN/" + lib,
                                std::filesystem::copy_options::overwrite_existing, ec);

@@ -58,6 +58,12 @@ OptionList ManagerData::OptionsOf(const AnsiString& company) const {
   return list;
 }
 
+AnsiString ManagerData::FileListAnswer(const AnsiString& fileName) const {
+  auto it = files.find(rtl::Trim(fileName));
+  if (it == files.end()) return {};
+  return "<Modify>" + it->second.modify + "</Modify><Path>" + it->second.path + "</Path>";
+}
+
 ManagerData LoadManagerData(const std::string& folder) {
   ManagerData d;
   ReadPairs(folder + "/messages.txt", [&](const AnsiString&, const AnsiString& k, const AnsiString& v) {
@@ -65,6 +71,11 @@ ManagerData LoadManagerData(const std::string& folder) {
   });
   ReadPairs(folder + "/sysoptions.txt", [&](const AnsiString& section, const AnsiString& k, const AnsiString& v) {
     Put(section.empty() ? d.defaults : d.companies[section], k, v);
+  });
+  ReadPairs(folder + "/filelist.txt", [&](const AnsiString& section, const AnsiString& k, const AnsiString& v) {
+    if (section.empty()) return;
+    if (rtl::SameText(k, "Modify")) d.files[section].modify = v;
+    else if (rtl::SameText(k, "Path")) d.files[section].path = v;
   });
   return d;
 }

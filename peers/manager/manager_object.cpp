@@ -18,9 +18,14 @@ IDispatchObject* NewManager(ManagerData data, std::string catalogPath, TF2Policy
     const AnsiString* text = st->data.Message(type, number);
     return Variant(text ? *text : "Message " + type + ";" + number + " is not in the message table");
   });
-  // The help window, the client-file update list and the format-form style: nothing to show or update.
+  // GetFileList([file name]): what the update server holds of that client file.
+  m->Method("GetFileList", [st](std::vector<Variant>& a) {
+    Variant files = DispatchArg(a, 0, "GetFileList");
+    Variant name = files.IsArray() ? files[files.LowBound()] : files;
+    return Variant(st->data.FileListAnswer(VarToStr(name)));
+  });
+  // The help window and the format-form style: nothing to show.
   m->Method("CallHelp", [](std::vector<Variant>&) { return Variant(); });
-  m->Method("GetFileList", [](std::vector<Variant>&) { return Variant(AnsiString()); });
   m->Method("SetFormCreateStyle", [](std::vector<Variant>&) { return Variant(); });
   return m;
 }
