@@ -5,6 +5,8 @@
 #include "lib/property_access.h"
 #include "platform/forms/buttons.h"
 #include "platform/os/files.h"
+#include "ui/controls/glyph_buttons.h"
+#include "ui/controls/kv_db_edit.h"
 #include "ui/controls/select_panel.h"
 #include "ui/disabled_glyph.h"
 #include "ui/property_paths.h"
@@ -29,14 +31,19 @@ struct GlyphButton {
 
 std::vector<GlyphButton> GlyphButtonsOf(TComponent* c) {
   std::vector<GlyphButton> out;
-  if (auto* sb = dynamic_cast<TSpeedButton*>(c)) {
-    out.push_back({&sb->Glyph(), sb->NumGlyphs(), [sb](int n) { sb->SetNumGlyphs(n); }});
+  auto speedButton = [&out](TSpeedButton* b) {
+    if (b) out.push_back({&b->Glyph(), b->NumGlyphs(), [b](int n) { b->SetNumGlyphs(n); }});
+  };
+  if (auto* edit = dynamic_cast<TKvBtnDBEdit*>(c)) {
+    speedButton(edit->F2Button());
+  } else if (auto* sb = dynamic_cast<TSpeedButton*>(c)) {
+    speedButton(sb);
   } else if (auto* bb = dynamic_cast<TBitBtn*>(c)) {
     out.push_back({&bb->Glyph(), bb->NumGlyphs(), [bb](int n) { bb->SetNumGlyphs(n); }});
   } else if (auto* panel = dynamic_cast<TSelectPanel*>(c)) {
     for (TSpeedButton* b : {static_cast<TSpeedButton*>(panel->ListF2Button), static_cast<TSpeedButton*>(panel->DeleteButton),
                             static_cast<TSpeedButton*>(panel->ClearButton)})
-      out.push_back({&b->Glyph(), b->NumGlyphs(), [b](int n) { b->SetNumGlyphs(n); }});
+      speedButton(b);
   }
   return out;
 }
