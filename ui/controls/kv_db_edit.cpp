@@ -94,6 +94,12 @@ void TKvDBEdit::FollowState(TControl* part, const TMessage& m) {
   if (m.Msg == CM_VISIBLECHANGED) part->SetVisible(Visible());
 }
 
+void TKvDBEdit::Loaded() {
+  TDBEdit::Loaded();
+  if (label_) label_->AdjustBounds();
+  PlaceLabel();
+}
+
 void TKvDBEdit::Notification(TComponent* c, TOperation op) {
   TDBEdit::Notification(c, op);
   if (op == TOperation::opRemove && c == label_) label_ = nullptr;

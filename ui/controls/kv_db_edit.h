@@ -36,6 +36,8 @@ class TKvDBEdit : public TDBEdit {
 
  protected:
   void Notification(TComponent* c, TOperation op) override;
+  // The label fits its caption once the form is read, and takes its place.
+  void Loaded() override;
   // Places the label beside the edit.
   void PlaceLabel();
   // A part beside the edit (label, button) takes the edit's parent, or its
