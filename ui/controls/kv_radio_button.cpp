@@ -31,6 +31,7 @@ KV_REGISTER_CLASS(TKvRadioButton) {
 TKvRadioButton::TKvRadioButton(TComponent* owner) : TButtonControl(owner) {
   SetControlStyle(csSetCaption | csDoubleClicks | csClickEvents);
   SetBounds(0, 0, 113, 17);
+  SetTabStop(false);  // a checked button is the tab stop
 }
 
 void TKvRadioButton::SetAlignment(TLeftRight a) {
