@@ -185,4 +185,21 @@ TEST_F(ControlsTest, AStoredFormTextWithTheControlsReadsAndWritesBack) {
   f->Free();
 }
 
+TEST_F(ControlsTest, AGroupsItemIndexReadBeyondItsItemsTakesTheLastItem) {
+  auto* f = Create<TControlsTextForm>(nullptr);
+  ReadComponentFromText(f, R"(object frmText: TControlsTextForm
+  object rgKind: TKvRadioGroup
+    ItemIndex = 5
+    Items.Strings = (
+      'A'
+      'B')
+  end
+end
+)");
+  auto* group = Find<TKvRadioGroup>(f, "rgKind");
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_TRUE(group->Buttons(1)->Checked());
+  f->Free();
+}
+
 }  // namespace

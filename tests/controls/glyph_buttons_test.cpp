@@ -78,13 +78,12 @@ TEST_F(GlyphButtonTest, TheSameNumberAgainChangesNothing) {
 // A library that answers as the test says.
 class TTestGlyphs final : public TGlyphLibrary {
  public:
-  enum Answer { kStrip, kRefuse, kRaise };
+  enum Answer { kStrip, kEmpty, kRaise };
   explicit TTestGlyphs(Answer a) : answer_(a) {}
   int GetMaxBmpID() const override { return 10; }
   bool LoadBmp(TBitmap& b, int) const override {
     if (answer_ == kRaise) throw EOutOfResources("no memory for the glyph");
-    if (answer_ == kRefuse) return false;
-    b.SetSize(46, 23);
+    b.SetSize(answer_ == kStrip ? 46 : 0, answer_ == kStrip ? 23 : 0);
     return true;
   }
 
@@ -113,6 +112,12 @@ TEST_F(GlyphButtonTest, AFailingLibraryShowsItsMessageAndKeepsTheNumber) {
   EXPECT_EQ(b->Caption(), "");
   b->SetGlyphIndex(11);
   EXPECT_TRUE(b->Glyph().Empty()) << "above this library's GetMaxBmpID";
+
+  TScopedGlyphLibrary empty(std::make_shared<TTestGlyphs>(TTestGlyphs::kEmpty));
+  b->SetGlyphIndex(6);
+  b->SetGlyphIndex(7);
+  EXPECT_EQ(b->NumGlyphs(), 2) << "an empty picture gives no image count";
+  EXPECT_EQ(driver.Record().size(), 1u);
 }
 
 TEST_F(GlyphButtonTest, ANewLookupButtonIsFlatWithTheLookupGlyph) {
@@ -196,6 +201,11 @@ TEST_F(GlyphButtonTest, ASecondLookupButtonOnOneEditIsRefused) {
   second->SetF2Control(edit);
   EXPECT_EQ(second->F2Control(), edit);
   EXPECT_EQ(Messages().size(), 1u);
+
+  // A button without a parent finds none either.
+  auto* loose = Create<TF2Button>(form);
+  loose->SetF2Control(edit);
+  EXPECT_EQ(loose->F2Control(), edit);
 
   edit->Free();
   EXPECT_EQ(first->F2Control(), nullptr) << "a freed edit is forgotten";

@@ -64,6 +64,8 @@ TEST_F(KvDBEditTest, TheLabelFollowsTheEdit) {
   other->SetFocus();
   PressKey(other, 'N', ssAlt);
   EXPECT_EQ(form->ActiveControl(), edit) << "the label's accelerator focuses the edit";
+  edit->Free();
+  EXPECT_EQ(panel->ControlCount(), 0) << "the label goes with its edit";
 }
 
 TEST_F(KvDBEditTest, AFreedLabelOrButtonIsForgotten) {
