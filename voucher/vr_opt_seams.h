@@ -2,7 +2,8 @@
 // form (layout design and the paper-size query), the report library's
 // printer set-up dialog and the condition-scheme name dialog. Each layer
 // binds its part when it is built in; until then the option form does
-// without it (no design form, no dialog).
+// without it (no design form, no dialog), except for the scheme dialog, which
+// is the option framework's own unless another one is bound.
 #pragma once
 
 #include <functional>

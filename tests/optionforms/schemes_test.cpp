@@ -167,6 +167,28 @@ TEST_F(SchemeFormTest, ASchemeThatDoesNotReadIsReportedAndKeepsWhatWasSetBefore)
   EXPECT_EQ(f->schemeHooks, 2);
 }
 
+TEST_F(SchemeFormTest, NamesAndValuesAreKeptInTheDatabaseCodePage) {
+  InstallInterface("950");  // a BIG5 interface on the GB2312 database
+  TfrmFxmScheme* f = OpenSchemeForm();
+  const AnsiString name = Big5("大陆方案");
+  f->edtCode->SetText(Big5("甲乙"));
+  ASSERT_TRUE(f->SaveConditionValues("edtCode.text;", name, false));
+  EXPECT_EQ(StoredValues(f, GB("大陆方案")), GB("甲乙") + "\r\n");
+  EXPECT_TRUE(Listed(f, name));
+  EXPECT_TRUE(Listed(f, Big5("出售单条件")));
+  f->edtCode->SetText("");
+  StoreRow(f, GB("繁体"), "edtCode.text;", GB("丙") + "\r\n");
+  f->RefreshConditionList();
+  Select(f, Big5("繁体"));
+  f->btnOpen->Click();
+  EXPECT_EQ(f->edtCode->Text(), Big5("丙"));
+  ASSERT_TRUE(f->lstCondition->EditCaption(Select(f, Big5("繁体")), Big5("简体")));
+  driver.AnswerNextDialog(mrYes);
+  f->btnDelete->Click();
+  EXPECT_EQ(StoredValues(f, GB("简体")), "");
+  EXPECT_FALSE(Listed(f, Big5("简体")));
+}
+
 TEST_F(SchemeFormTest, ValueTextsKeepOneLineForEveryEntry) {
   TfrmFxmScheme* f = OpenSchemeForm();
   f->edtCode->SetText("C401");
@@ -314,6 +336,12 @@ TEST_F(SchemeFormTest, TheDialogOffersEachDateFieldWithItsInactiveEntry) {
   d->cbodateconditionChange(d->cbodatecondition);
   EXPECT_TRUE(d->pnSp->Visible());
   EXPECT_FALSE(d->spDate_B->Checked());
+
+  // Enter moves on to the next input.
+  d->Show();
+  d->edConName->SetFocus();
+  PressKey(d->edConName, VK_RETURN);
+  EXPECT_EQ(d->ActiveControl(), d->cbodatecondition);
   d->Free();
 
   // A form whose only date field is the skipped print date offers none.
@@ -334,15 +362,17 @@ TEST_F(SchemeFormTest, TheDialogAsksForANameAndWhetherToReplace) {
 
   driver.When("frmGeneCondition").SetText("edConName", "  ").Click("btnOk").SetText("edConName", "Fresh").Click("btnOk");
   EXPECT_EQ(answer(), (std::vector<AnsiString>{"Fresh", "splDate,edDate,edPrintDate", "False"}));
-  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{GB("方案名不可空白!")});
+  // The dialog's own message boxes are its converter's (which pads a GB2312 text).
+  const AnsiString pad = "      ";
+  EXPECT_EQ(ShownTexts(), std::vector<AnsiString>{GB("方案名不可空白!") + pad});
 
   // An existing name: Cancel keeps the dialog open, OK replaces.
   driver.AnswerNextDialog(mrCancel);
   driver.AnswerNextDialog(mrOk);
   driver.When("frmGeneCondition").SetText("edConName", DemoScheme()).Click("btnOk").Click("btnOk");
   EXPECT_EQ(answer(), (std::vector<AnsiString>{DemoScheme(), "splDate,edDate,edPrintDate", "True"}));
-  EXPECT_EQ(ShownTexts(), (std::vector<AnsiString>{GB("此方案名已存在！是否将原来的方案替换为此方案?"),
-                                                   GB("此方案名已存在！是否将原来的方案替换为此方案?")}));
+  const AnsiString replace = GB("此方案名已存在！是否将原来的方案替换为此方案?") + pad;
+  EXPECT_EQ(ShownTexts(), (std::vector<AnsiString>{replace, replace}));
   EXPECT_EQ(Screen->FormCount(), 1);  // the dialogs are gone
 }
 
