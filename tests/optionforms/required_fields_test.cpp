@@ -127,11 +127,15 @@ TEST_F(RequiredFieldsTest, ANewListPutsBackTheColoursAndTheButtonsOwnHandlers) {
 
   f->SetRequiredFields("edtCode, edDate");
   EXPECT_EQ(GetMethodPropByName(f->btnOk, "OnClick"), static_cast<const TMethod&>(f->OnRequiredExit));
+  const int code = f->SavedButtonHandlers->IndexOf("btnOk.OnClick.Code");
+  ASSERT_NE(code, -1);
+  EXPECT_EQ(static_cast<void*>(f->SavedButtonHandlers->Objects(code)), ownOk.Code);
+  EXPECT_NE(f->SavedButtonHandlers->IndexOf("btnDesign.OnClick.Data"), -1);
   f->SetRequiredFields("splDate;;2");
   EXPECT_EQ(f->edtCode->Color(), plain);
   EXPECT_EQ(f->edDate->Color(), plain);
   EXPECT_EQ(f->splDate->FinalEdit->Color(), kRequired);
-  EXPECT_TRUE(RunsOnOk() == false);
+  EXPECT_FALSE(RunsOnOk());
   ShownTexts();
   // Hooked again and again, the buttons keep the handler they had first.
   f->SetRequiredFields("");

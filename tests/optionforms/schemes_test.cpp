@@ -303,6 +303,9 @@ TEST_F(SchemeFormTest, TheDialogOffersEachDateFieldWithItsInactiveEntry) {
   EXPECT_TRUE(d->pnSp->Visible());
   EXPECT_FALSE(d->pnEdit->Visible());
   EXPECT_FALSE(d->seSetDay_B1->Enabled());
+  d->spDate_E->SetChecked(true);
+  d->spDate_EClick(d->spDate_E);
+  EXPECT_EQ(SchemeField((*f->DateEnvList)[0], 8), "Y");
 
   // The single date: a change is written only once the user entered an input.
   d->cbodatecondition->SetItemIndex(1);
@@ -336,6 +339,9 @@ TEST_F(SchemeFormTest, TheDialogOffersEachDateFieldWithItsInactiveEntry) {
   d->cbodateconditionChange(d->cbodatecondition);
   EXPECT_TRUE(d->pnSp->Visible());
   EXPECT_FALSE(d->spDate_B->Checked());
+  EXPECT_TRUE(d->spDate_E->Checked());
+  EXPECT_TRUE(d->seSetDay_E1->Enabled());
+  EXPECT_FALSE(d->seSetDay_B1->Enabled());
 
   // Enter moves on to the next input.
   d->Show();
