@@ -36,6 +36,8 @@ inherited frmBaseGene: TfrmBaseGene
       Top = 13
       Width = 151
       Height = 29
+      ButtonHeight = 24
+      ButtonWidth = 25
       Flat = True
       Images = ImageList1
       TabOrder = 0
@@ -43,17 +45,24 @@ inherited frmBaseGene: TfrmBaseGene
         Left = 0
         Top = 0
         Caption = '保存(&S)'
+        Hint = '保存'
+        ImageIndex = 1
+        OnClick = btnInsertClick
       end
       object btnOpen: TToolButton
         Left = 23
         Top = 0
         Caption = '开启(&O)'
+        Hint = '开启'
+        ImageIndex = 2
         OnClick = btnOpenClick
       end
       object btnDelete: TToolButton
         Left = 46
         Top = 0
         Caption = '删除(&D)'
+        Hint = '删除'
+        ImageIndex = 3
         OnClick = btnDeleteClick
       end
       object ToolButton1: TToolButton
@@ -61,7 +70,9 @@ inherited frmBaseGene: TfrmBaseGene
         Top = 0
         Caption = 'ViewIcon'
         DropdownMenu = mnList
+        ImageIndex = 4
         Style = tbsDropDown
+        OnClick = ToolButton1Click
       end
     end
     object lstCondition: TListView
@@ -70,6 +81,8 @@ inherited frmBaseGene: TfrmBaseGene
       Width = 151
       Height = 243
       Align = alClient
+      ColumnClick = False
+      IconOptions.AutoArrange = True
       LargeImages = ImageList2
       SmallImages = ImageList1
       SortType = stText
@@ -174,10 +187,12 @@ inherited frmBaseGene: TfrmBaseGene
   object muOperation: TPopupMenu
     object N2: TMenuItem
       Caption = '开启(&O)'
+      ImageIndex = 2
       OnClick = btnOpenClick
     end
     object N3: TMenuItem
       Caption = '删除(&D)'
+      ImageIndex = 3
       OnClick = btnDeleteClick
     end
   end
@@ -205,6 +220,11 @@ inherited frmBaseGene: TfrmBaseGene
     end
   end
   object ClientDataSet1: TwwClientDataSet
+    IndexDefs = <
+      item
+        Name = 'Index1'
+        Fields = 'NCONDITION;CREATOR;PROGRAMME'
+      end>
     IndexName = 'Index1'
     ProviderName = 'pvdConSave'
     RemoteServer = MainMidas

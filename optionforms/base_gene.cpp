@@ -61,6 +61,8 @@ KV_REGISTER_CLASS(TfrmBaseGene) {
   c.Method<&TfrmBaseGene::btnCancelClick>("btnCancelClick");
   c.Method<&TfrmBaseGene::btnOpenClick>("btnOpenClick");
   c.Method<&TfrmBaseGene::btnDeleteClick>("btnDeleteClick");
+  c.Method<&TfrmBaseGene::btnInsertClick>("btnInsertClick");
+  c.Method<&TfrmBaseGene::ToolButton1Click>("ToolButton1Click");
   c.Method<&TfrmBaseGene::pgOptionChange>("pgOptionChange");
   c.Method<&TfrmBaseGene::pgOptionChanging>("pgOptionChanging");
   c.Method<&TfrmBaseGene::tsOption2Show>("tsOption2Show");
@@ -138,8 +140,7 @@ void TfrmBaseGene::FormShow(TObject* Sender) {
     pgOptionChange(pgOption);
   }
   ConvertFormOnce();
-  InitConditionColumns(*this);
-  RefreshConditionList();
+  ShowConditionList();
 }
 
 void TfrmBaseGene::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }

@@ -233,6 +233,35 @@ class TfrmBaseGene : public TKVForm {
   bool IsRangeInput(TSelectPanel* Panel);
   void PutPanelValue(TSelectPanel* Panel, Variant& Arr, int Index);
 
+  // Required fields (base_gene_required.cpp).
+  void RestoreControlColors(TWinControl* Container);
+  // Take over or give back the OnClick of the run buttons (btnOk, btnQuery,
+  // btnDesign, btnPeriod); the list is not read.
+  void HookRequiredButtons(const AnsiString& List);
+  void UnhookRequiredButtons(const AnsiString& List);
+  // Checks the required fields and then runs the button's own handler.
+  void CheckRequiredOnClick(TObject* Sender, const AnsiString& EventName = "OnClick");
+  // Keeps a handler under name.Event.Code / .Data (read back by GetSavedHandler).
+  void SaveEventHandler(TStringList* List, TComponent* Component, const AnsiString& EventName,
+                        const TMethod& Method);
+
+  // Condition-scheme values (base_gene_scheme_values.cpp).
+  // The value text of a date field: its storage date(s) moved by its entry in DateEnvList.
+  AnsiString DateEnvValue(TComponent* Component);
+  // "component.property" split at the first "."; False unless both parts are there.
+  bool SplitCompProp(const AnsiString& Entry, AnsiString& CompName, AnsiString& PropName);
+  // The panel's value rows: caption, #1 before each sub-item, #4 after each row.
+  AnsiString ListItemsToText(TSelectPanel* Panel);
+  // Refills the panel's rows from field FieldNo (#3-separated) of Line; False on a failure.
+  bool TextToListItems(const AnsiString& Line, TSelectPanel* Panel, int FieldNo);
+
+  // The scheme pane (base_gene_schemes.cpp).
+  // The list as a showing fills it: its columns and rows. A list that cannot
+  // be read is left empty, so the form still shows.
+  void ShowConditionList();
+  // Calls the form's published method of that name with Sender; nothing when there is none.
+  void CallPublishedMethod(const AnsiString& Name, TObject* Sender);
+
   // Keyboard, pages and dataset texts (base_gene_keys.cpp).
   void FireControlEvent(TWinControl* Control, const AnsiString& EventName);
   void FieldGetText(TField* Sender, AnsiString& Text, bool DisplayText);
@@ -250,6 +279,8 @@ class TfrmBaseGene : public TKVForm {
   void btnCancelClick(TObject* Sender);
   void btnOpenClick(TObject* Sender);
   void btnDeleteClick(TObject* Sender);
+  void btnInsertClick(TObject* Sender);
+  void ToolButton1Click(TObject* Sender);
   void pgOptionChange(TObject* Sender);
   void pgOptionChanging(TObject* Sender, bool& AllowChange);
   void tsOption2Show(TObject* Sender);

@@ -79,12 +79,6 @@ AnsiString HandlerKey(TComponent* c, const AnsiString& event, const char* part) 
   return c->Name() + "." + event + "." + part;
 }
 
-void SaveHandler(TStringList* list, TComponent* c, const AnsiString& event, const TMethod& m) {
-  if (!list) return;
-  if (m.Code) list->AddObject(HandlerKey(c, event, "Code"), static_cast<TObject*>(m.Code));
-  if (m.Data) list->AddObject(HandlerKey(c, event, "Data"), static_cast<TObject*>(m.Data));
-}
-
 bool HasEvent(TComponent* c, const char* event) {
   const TPropInfo* p = rtti::FindProp(c, event);
   return p && p->kind == TTypeKind::tkMethod;
@@ -245,11 +239,11 @@ void TfrmBaseGene::SetDateFields(const AnsiString& List) {
 void TfrmBaseGene::HookDateFields(const AnsiString& List) {
   for (TComponent* c : ListedComponents(this, List)) {
     if (HasEvent(c, "OnEnter")) {
-      SaveHandler(SavedDateHandlers, c, "OnEnter", GetMethodPropByName(c, "OnEnter"));
+      SaveEventHandler(SavedDateHandlers, c, "OnEnter", GetMethodPropByName(c, "OnEnter"));
       SetMethodPropByName(c, "OnEnter", OnDateFieldEnter);
     }
     if (HasEvent(c, "OnExit")) {
-      SaveHandler(SavedDateHandlers, c, "OnExit", GetMethodPropByName(c, "OnExit"));
+      SaveEventHandler(SavedDateHandlers, c, "OnExit", GetMethodPropByName(c, "OnExit"));
       SetMethodPropByName(c, "OnExit", OnDateFieldExit);
     }
     if (auto* panel = dynamic_cast<TSelectPanel*>(c)) {
@@ -265,6 +259,13 @@ void TfrmBaseGene::UnhookDateFields(const AnsiString& List) {
     SetMethodPropByName(c, "OnEnter", GetSavedHandler(SavedDateHandlers, c, "OnEnter"));
     SetMethodPropByName(c, "OnExit", GetSavedHandler(SavedDateHandlers, c, "OnExit"));
   }
+}
+
+void TfrmBaseGene::SaveEventHandler(TStringList* List, TComponent* Component, const AnsiString& EventName,
+                                    const TMethod& Method) {
+  if (!List || !Component) return;
+  if (Method.Code) List->AddObject(HandlerKey(Component, EventName, "Code"), static_cast<TObject*>(Method.Code));
+  if (Method.Data) List->AddObject(HandlerKey(Component, EventName, "Data"), static_cast<TObject*>(Method.Data));
 }
 
 TMethod TfrmBaseGene::GetSavedHandler(TStringList* List, TComponent* Component, const AnsiString& EventName) {

@@ -6,8 +6,12 @@
 
 // Sets up the columns of the scheme list (the scheme pane).
 void InitConditionColumns(TfrmBaseGene& form);
-// Records the colours of the form's controls before descendants colour their fields.
+// Records the colours of the controls below root in the form's SavedColors
+// before descendants colour their fields.
 void SaveControlColors(TfrmBaseGene& form, TWinControl* root);
+// True when a listed required field is empty: "E;000037" is shown, the
+// field's page comes to the front and the field gets the focus.
+bool CheckRequiredFields(TfrmBaseGene& form, const AnsiString& list);
 // True for a selection panel (the condition-input control).
 bool IsSelectPanel(const TComponent* c);
 

@@ -150,8 +150,7 @@ void TfrmVRBaseOpt::FormShow(TObject* Sender) {
   TfrmBaseGene::FormShow(Sender);
   pgOption->SetActivePageIndex(0);
   pgOptionChange(pgOption);
-  InitConditionColumns(*this);
-  RefreshConditionList();
+  ShowConditionList();
   if (Width() < kMinFormWidth) SetWidth(kMinFormWidth);
   lstCondition->SetHeight(pgOption->Height() - ToolBar1->Height() - 30);
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "optionforms/condition_dialog.h"
+
 namespace {
 IVRFormatForms* gFormatForms = nullptr;
 TVRPrinterSetup gPrinterSetup;
@@ -25,5 +27,6 @@ bool ExecuteVRPrinterSetup(int& PrinterIndex) {
 TVRSchemeDialog SetVRSchemeDialog(TVRSchemeDialog Dialog) { return std::exchange(gSchemeDialog, std::move(Dialog)); }
 
 Variant ExecuteVRSchemeDialog(const AnsiString& DateFields, TfrmBaseGene& Form, int Mode) {
-  return gSchemeDialog ? gSchemeDialog(DateFields, Form, Mode) : Variant();
+  if (gSchemeDialog) return gSchemeDialog(DateFields, Form, Mode);
+  return ShowGeneCondition(DateFields, &Form, Mode);
 }

@@ -2,7 +2,8 @@
 // form (layout design and the paper-size query), the report library's
 // printer set-up dialog and the condition-scheme name dialog. Each layer
 // binds its part when it is built in; until then the option form does
-// without it (no design form, no dialog).
+// without it (no design form, no dialog), except for the scheme dialog, which
+// is the option framework's own unless another one is bound.
 #pragma once
 
 #include <functional>
@@ -56,8 +57,9 @@ TVRPrinterSetup SetVRPrinterSetup(TVRPrinterSetup Dialog);
 bool ExecuteVRPrinterSetup(int& PrinterIndex);
 
 // The condition-scheme name dialog (DateFields, the form, mode): the answer
-// [scheme name, ..., replace flag at index 2], or Empty when cancelled.
+// [scheme name, ..., replace flag at index 2], the name empty when cancelled.
 using TVRSchemeDialog = std::function<Variant(const AnsiString& DateFields, TfrmBaseGene& Form, int Mode)>;
+// Binds a dialog in place of the option framework's own (ShowGeneCondition);
+// nullptr goes back to that one. Returns the previous binding.
 TVRSchemeDialog SetVRSchemeDialog(TVRSchemeDialog Dialog);
-// Empty when cancelled or none is bound.
 Variant ExecuteVRSchemeDialog(const AnsiString& DateFields, TfrmBaseGene& Form, int Mode);

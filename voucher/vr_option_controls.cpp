@@ -57,7 +57,8 @@ void TfrmVRBaseOpt::CollectOptionControls() {
   }
 }
 
-void TfrmVRBaseOpt::btnInsertClick(TObject*) {
+void TfrmVRBaseOpt::btnInsertClick(TObject* Sender) {
+  TfrmBaseGene::btnInsertClick(Sender);  // a failed field check ends the save here
   SaveSchemeAnswer(ExecuteVRSchemeDialog(DateFields, *this, 1));
 }
 
