@@ -89,12 +89,15 @@ void TfrmFxmr19::InitProgramInfo() {
 
 void TfrmFxmr19::ApplyRights() {
   TfrmVROpt::ApplyRights();
-  if (CostRight) {
-    chkMoneyRight->SetChecked(true);
-  } else {
+  if (!CostRight) {
     chkMoneyRight->SetChecked(false);
     chkMoneyRight->SetEnabled(false);
+  } else if (!costOptionSet_) {
+    // Ticked once, when the rights are first read; rights applied again after
+    // a condition scheme leave the user's own choice as the scheme set it.
+    chkMoneyRight->SetChecked(true);
   }
+  costOptionSet_ = true;
 }
 
 // ---------------------------------------------------------------- voucher type

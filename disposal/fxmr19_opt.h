@@ -58,6 +58,7 @@ class TfrmFxmr19 : public TfrmVROpt {
   void edtTC001Exit(TObject* Sender);
 
  private:
+  bool costOptionSet_ = false;  // the cost option has had its start value
   void BuildDialect0(AnsiString& Where);
   void BuildDialect1(AnsiString& Where);
   void AppendOptionConditions(AnsiString& Where, const Variant& Info);

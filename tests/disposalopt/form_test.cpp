@@ -164,6 +164,12 @@ TEST_F(DisposalFormTest, TheCostRightTicksOrDisablesTheCostSwitch) {
     EXPECT_EQ(form->CostRight, c.right);
     EXPECT_EQ(form->chkMoneyRight->Checked(), c.right);
     EXPECT_EQ(form->chkMoneyRight->Enabled(), c.right);
+    // Rights applied again (as after a condition scheme is loaded) keep the
+    // user's choice where the right allows it, and never tick without it.
+    form->chkMoneyRight->SetChecked(false);
+    form->ApplyRights();
+    EXPECT_FALSE(form->chkMoneyRight->Checked());
+    EXPECT_EQ(form->chkMoneyRight->Enabled(), c.right);
     TearDown();
     SetUp();
   }
