@@ -103,7 +103,7 @@ AnsiString VoucherStatement(const char* type, const char* number) {
 
 void LayoutTest::SetUp() {
   VoucherOptTest::SetUp();
-  opt = Open<TfrmFxmLayout>();
+  opt = OpenForm(OptionFormClass(), "796");
   ASSERT_NE(opt, nullptr);
 }
 

@@ -1,7 +1,7 @@
-// Format forms on the standard voucher layout, made by the report run of a
-// small voucher option form against the real in-process application server
-// and the manager stand-in, on a fresh demo
-// database per test (the voucher option form tests' fixture). The pages are
+// Format forms on the standard voucher layout and the disposal voucher's
+// format form, made by the report run of a small voucher option form against
+// the real in-process application server and the manager stand-in, on a fresh
+// demo database per test (the voucher option form tests' fixture). The pages are
 // generated into the report's page store and read back as texts with their
 // places, under fixed text metrics.
 #pragma once
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "voucher/vr_format.h"
+#include "disposal/fxmr19_fmt.h"
 #include "platform/graphics/text_metrics.h"
 #include "platform/report/quickrep.h"
 #include "voucheropt/voucher_fixture.h"
@@ -50,6 +50,8 @@ class LayoutTest : public VoucherOptTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The voucher program the test opens.
+  virtual TClass OptionFormClass() const { return TfrmFxmLayout::StaticClass(); }
 
   // The report run's format form of `formatClass` for the statement (the
   // load event delivered, the settings handed over, bound, data fetched);
@@ -75,6 +77,6 @@ class LayoutTest : public VoucherOptTest {
   AnsiString Column(const char* column, const char* type, const char* number);
 
   TScopedTextMetrics metrics{6, 12};
-  TfrmFxmLayout* opt = nullptr;
+  TfrmVRBaseOpt* opt = nullptr;
   TfrmVRBaseFmt* form = nullptr;  // the run's format form, freed in TearDown
 };

@@ -156,6 +156,17 @@ TEST_F(StandardLayout, VouchersAreNumberedEachFromItsFirstPage) {
   EXPECT_EQ(f->PageCount, 6);
 }
 
+TEST_F(StandardLayout, VouchersWhoseValuesDifferOnlyInLetterCaseKeepTheirOwnCounts) {
+  AddVoucher("X1", 4);
+  AddVoucher("x1", 2);
+  TfrmStdTestFmt* f = RunVouchers("TC001='C401' and TC002 IN ('X1', 'x1')");
+  ASSERT_NE(f, nullptr);
+  f->QuickRep1->Prepare();
+  EXPECT_EQ(f->GroupCounts->Text(), "C401X1=4\r\nC401x1=2\r\n");
+  EXPECT_EQ(PageLabels(f), (std::vector<AnsiString>{"1/2", "2/2", "1/1"}));
+  EXPECT_EQ(Find(VoucherPage(f, 3), GB("签核栏1")).size(), 1u);
+}
+
 TEST_F(StandardLayout, ALayoutWithoutGroupExpressionPrintsTheRowsAsOneVoucher) {
   TfrmStdTestFmt* f = RunVouchers("TC001='C401' and TC002 IN ('20240301001', '20240301002')");
   ASSERT_NE(f, nullptr);
