@@ -70,7 +70,7 @@ void TfrmFxmr19::FormCreate(TObject* Sender) {
 
 void TfrmFxmr19::InitProgramInfo() {
   TfrmVROpt::InitProgramInfo();
-  SetFormatClass(TfrmFxmr19MinimalFmt::StaticClass());
+  SetFormatClass(TfrmFxmr19Fmt::StaticClass());
   MainTable = "FXMTC";
   DocKind = "C4";
   cboTC015->SetItemIndex(0);

@@ -3,13 +3,17 @@
 #include <utility>
 
 namespace {
-TVRLayoutHandOver gHandOver;
+// Made on first use: the standard layout binds it while the library loads.
+TVRLayoutHandOver& Bound() {
+  static TVRLayoutHandOver handOver;
+  return handOver;
+}
 }  // namespace
 
 TVRLayoutHandOver SetVRLayoutHandOver(TVRLayoutHandOver HandOver) {
-  return std::exchange(gHandOver, std::move(HandOver));
+  return std::exchange(Bound(), std::move(HandOver));
 }
 
 bool HandOverToLayout(TfrmVRBaseFmt& Form, const TVRLayoutSettings& Settings) {
-  return gHandOver && gHandOver(Form, Settings);
+  return Bound() && Bound()(Form, Settings);
 }

@@ -1,5 +1,10 @@
 #include "platform/report/picture.h"
 
+#include <sstream>
+
+#include "platform/classes/filer.h"
+#include "platform/graphics/graphics_errors.h"
+#include "platform/graphics/metafile_stream.h"
 #include "platform/report/report_panel.h"
 
 KV_REGISTER_CLASS(TQRPicture) {}
@@ -34,6 +39,32 @@ void TQRPicture::Assign(const TPersistent* source) {
   if (!p) return TPersistent::Assign(source);
   bitmap_ = p->bitmap_;
   metafile_ = p->metafile_;
+}
+
+void TQRPicture::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "Data", [this](const std::string& bytes) { LoadData(bytes); }, [this] { return SaveData(); }, !Empty());
+}
+
+std::string TQRPicture::SaveData() const {
+  if (metafile_) return EncodeMetafile(*metafile_);
+  if (!bitmap_) return {};
+  std::ostringstream bmp;
+  bitmap_->SaveToStream(bmp);
+  return bmp.str();
+}
+
+void TQRPicture::LoadData(const std::string& bytes) {
+  if (bytes.empty()) return Clear();
+  if (bytes.compare(0, 2, "BM") == 0) {
+    std::istringstream in(bytes);
+    auto b = std::make_shared<TBitmap>();
+    b->LoadFromStream(in);
+    metafile_.reset();
+    bitmap_ = std::move(b);
+    return;
+  }
+  SetMetafile(DecodeMetafile(bytes));
 }
 
 void TQRPicture::Draw(TCanvas& canvas, const TRect& r, bool stretch, bool center) const {

@@ -1,5 +1,7 @@
 // TQRPicture: the picture of an image control or the page picture printed
 // behind every voucher page: a bitmap or a page picture (either may be set).
+// Layouts store it as the binary property Data: a Windows bitmap file, or a
+// page picture as metafile_stream.h encodes it.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,12 @@ class TQRPicture : public TPersistent {
   void LoadFromFile(const std::string& path);
   void Clear();
   void Assign(const TPersistent* source) override;
+  void DefineProperties(TFiler& filer) override;
+
+  // The picture as Data holds it (empty for no picture); LoadData raises
+  // EInvalidGraphic for bytes that are neither kind.
+  std::string SaveData() const;
+  void LoadData(const std::string& bytes);
 
   // Draws the picture into r, stretched, or at its own size at r's top-left
   // corner (centred in r with `center`), clipped to r.

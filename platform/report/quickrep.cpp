@@ -41,6 +41,7 @@ KV_REGISTER_CLASS(TQuickRep) {
   c.Object<TQRPage>("Page", [](TQuickRep* r) { return r->Page(); });
   c.Object<TQRPrinterSettings>("PrinterSettings", [](TQuickRep* r) { return r->PrinterSettings(); });
   c.Bool("PrintIfEmpty", &TQuickRep::PrintIfEmpty, &TQuickRep::SetPrintIfEmpty, true);
+  c.Object<TQRPicture>("Picture", [](TQuickRep* r) { return r->Picture(); });
   c.Bool("PrintPicture", &TQuickRep::PrintPicture, &TQuickRep::SetPrintPicture, true);
   c.Str("ReportTitle", &TQuickRep::ReportTitle, &TQuickRep::SetReportTitle);
   c.Bool("SnapToGrid", &TQuickRep::SnapToGrid, &TQuickRep::SetSnapToGrid, true);
