@@ -70,6 +70,11 @@ std::optional<std::string> ParseHostOptions(int argc, char** argv, HostOptions& 
       auto v = value("--server");
       if (!v || v->find(':') == std::string::npos) return "--server needs HOST:PORT";
       out.server = *v;
+    } else if (a == "--type") {
+      auto v = value("--type");
+      size_t eq = v ? v->find('=') : std::string::npos;
+      if (!v || eq == std::string::npos || eq == 0) return "--type needs CONTROL=TEXT";
+      out.typed.emplace_back(v->substr(0, eq), v->substr(eq + 1));
     } else if (a == "--free-on-destroy") {
       out.freeInDestroyNotify = true;
     } else {

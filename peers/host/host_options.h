@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HostOptions {
@@ -15,6 +16,9 @@ struct HostOptions {
   bool freeInDestroyNotify = false;       // --free-on-destroy: free the controller inside ncFormDestroy
   std::string install;                    // --install DIR: make a host installation there and use it
   std::string server = "127.0.0.1:211";   // --server HOST:PORT: the installation's application server
+  // --type CONTROL=TEXT (repeatable): what the person types into the option
+  // form's controls before the command runs.
+  std::vector<std::pair<std::string, std::string>> typed;
   bool help = false;
 };
 

@@ -14,6 +14,9 @@
 #include "platform/automation/ole_objects.h"
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/controls.h"
+#include "platform/classes/typeinfo.h"
 #include "platform/os/modules.h"
 #include "platform/os/registry.h"
 #include "platform/rtl/codepage.h"
@@ -114,6 +117,26 @@ int Run(const HostOptions& o) {
     Variant preset = Variant::ArrayOf({0, Variant::ArrayOf({*o.presetMode, Variant::Null()})});
     int32_t applied = c->ApplyPreset(preset);
     std::cout << "ApplyPreset -> " << applied << std::endl;
+  }
+  if (!o.typed.empty()) {
+    // The person types into the option form, field by field.
+    TWinControl* form = FindControl(static_cast<HWND>(c->GetFormHandle()));
+    for (const auto& [name, text] : o.typed) {
+      auto* field = form ? dynamic_cast<TWinControl*>(form->FindComponent(name)) : nullptr;
+      if (!field) {
+        std::cout << "no field " << name << " on the option form" << std::endl;
+        continue;
+      }
+      // As a person does: enter the field, type, leave it (its own checks run).
+      auto fire = [field](const char* event) {
+        if (const TPropInfo* p = rtti::FindProp(field, event); p && p->getMethod)
+          TNotifyEvent(p->getMethod(field)).Fire(field);
+      };
+      fire("OnEnter");
+      field->SetText(rtl::FromUtf8(text, rtl::SystemCodePage()));
+      fire("OnExit");
+      std::cout << "typed " << name << " = " << text << std::endl;
+    }
   }
   if (o.command) {
     int32_t done = c->ExecuteCommand(*o.command, HostCommandParams(o.commandArgs));

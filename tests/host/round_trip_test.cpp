@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 
@@ -15,9 +16,9 @@ struct HostRun {
   std::string out;
 };
 
-HostRun Orvasto(const std::string& args) {
+HostRun Orvasto(const std::string& args, const std::string& env = "") {
   os::TPrivateTempFolder folder;
-  std::string cmd = TestInstall::BinDir() + "/orvasto --install " + folder.Path() + "/host --plugin " +
+  std::string cmd = env + " " + TestInstall::BinDir() + "/orvasto --install " + folder.Path() + "/host --plugin " +
                     TestInstall::BinDir() + "/FXMR19C.so " + args + " 2>&1";
   HostRun r;
   FILE* p = popen(cmd.c_str(), "r");
@@ -63,6 +64,29 @@ TEST(HostRoundTrip, AHostThatFreesTheControllerInItsDestroyNotification) {
   EXPECT_TRUE(InOrder(r.out, {"notify 304", "controller freed inside the destroy notification",
                               "round trip complete"}))
       << r.out;
+}
+
+// The host's commands on a fresh demo database: pages exported, vouchers printed.
+TEST(HostCommands, ExportAndPrintDisposalVouchers) {
+  os::TPrivateTempFolder folder;
+  const std::string db = folder.Path() + "/db", out = folder.Path() + "/out", spool = folder.Path() + "/spool";
+  ASSERT_EQ(std::system((TestInstall::BinDir() + "/tallyqs-demodb --out " + db + " >/dev/null").c_str()), 0);
+  ASSERT_EQ(std::system(("mkdir -p " + out + " " + spool).c_str()), 0);
+  const std::string env = "TALLYQS_DATABASE=" + db + "/system.db KV_SPOOL_DIR=" + spool;
+
+  HostRun e = Orvasto("--params 796,QVTest60,QVTest60 --command 11 --arg [C401,20240301001] --arg 3 --arg " + out +
+                          "/C401- --arg 96",
+                      env);
+  EXPECT_TRUE(InOrder(e.out, {"OpenForm -> 0", "ExecuteCommand 11 -> 0"})) << e.out;
+  EXPECT_EQ(std::system(("pdfinfo " + out + "/C401-1.pdf >/dev/null 2>&1").c_str()), 0) << e.out;
+
+  HostRun p = Orvasto("--params 796,QVTest60,QVTest60 --type edtTC001=C401 --command 5 --arg false", env);
+  EXPECT_TRUE(InOrder(p.out, {"typed edtTC001 = C401", "ExecuteCommand 5 -> 0"})) << p.out;
+  EXPECT_EQ(std::system(("pdfinfo " + spool + "/print-0001.pdf >/dev/null 2>&1").c_str()), 0) << p.out;
+
+  // Printed vouchers are counted: the same run again finds no unprinted one.
+  HostRun again = Orvasto("--params 796,QVTest60,QVTest60 --type edtTC001=C401 --command 5 --arg false", env);
+  EXPECT_TRUE(InOrder(again.out, {"ExecuteCommand 5 -> -1", "dialog: mtWarning"})) << again.out;
 }
 
 TEST(HostRoundTrip, BadCommandLinesAreRefused) {
