@@ -52,6 +52,13 @@ TPrivateTempFolder::TPrivateTempFolder() {
   if (::mkdtemp(pattern.data())) path_ = FromFileSystemPath(pattern);
 }
 
+TPrivateTempFolder::TPrivateTempFolder(std::string_view parent) {
+  std::string base = MapPath(parent);
+  if (base.empty()) return;
+  std::string pattern = StripSlashes(base) + "/kv-XXXXXX";
+  if (::mkdtemp(pattern.data())) path_ = FromFileSystemPath(pattern);
+}
+
 TPrivateTempFolder::~TPrivateTempFolder() {
   if (path_.empty()) return;
   std::error_code ec;

@@ -14,6 +14,9 @@ namespace os {
 class TPrivateTempFolder {
  public:
   TPrivateTempFolder();
+  // A private folder inside `parent` (a path text of the system, mapped by
+  // MapPath), which must exist.
+  explicit TPrivateTempFolder(std::string_view parent);
   ~TPrivateTempFolder();
   TPrivateTempFolder(const TPrivateTempFolder&) = delete;
   TPrivateTempFolder& operator=(const TPrivateTempFolder&) = delete;

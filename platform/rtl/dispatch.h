@@ -52,3 +52,16 @@ Variant DispatchInvoke(const Variant& object, const AnsiString& member, Dispatch
 
 // Required argument i (0-based) of a member call, or EOleException.
 const Variant& DispatchArg(const std::vector<Variant>& args, size_t i, const AnsiString& member);
+
+// Runs a member's body so that any failure leaves it as EOleException: an
+// EOleException as it is, any other exception with its message and `source`.
+template <class Fn>
+Variant OleGuarded(const AnsiString& source, Fn&& body) {
+  try {
+    return body();
+  } catch (const EOleException&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EOleException(e.what(), source);
+  }
+}
