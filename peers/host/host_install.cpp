@@ -43,6 +43,10 @@ std::string WriteHostInstall(const HostInstallOptions& o) {
                 "[HKEY_CLASSES_ROOT\\PelmarWorkCenter.Manager]\nLibrary=" + o.binFolder +
                 "/libpelmar_manager.so\nFactory=CreateAutomationObject\n\n"
                 "[HKEY_CLASSES_ROOT\\Tallyqs.Class1]\nLibrary=" + o.binFolder +
-                "/Tallyqs.so\nFactory=CreateAutomationObject\n");
+                "/Tallyqs.so\nFactory=CreateAutomationObject\n\n"
+                "[HKEY_CLASSES_ROOT\\Outlook.Application]\nLibrary=" + o.binFolder +
+                "/MailClient.so\nFactory=CreateAutomationObject\n\n"
+                "[HKEY_CLASSES_ROOT\\KVRFAX.APP]\nLibrary=" + o.binFolder +
+                "/KVRFax.so\nFactory=CreateAutomationObject\n");
   return registry;
 }
