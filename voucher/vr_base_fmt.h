@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "ui/kv_form.h"
 #include "voucher/vr_base_opt.h"
@@ -21,6 +22,9 @@ class TDataSource;
 class TVRSQLBuilder;
 class TDreamDesigner;
 class TQRProgressForm;
+namespace os {
+class TPrivateTempFolder;
+}
 
 // The format form's output mode: previews take no print counts.
 enum TVROutputMode : uint8_t { omPreview, omPrint, omSend };
@@ -94,6 +98,8 @@ class TfrmVRBaseFmt : public TKVForm {
   // (empty) unit of the last group of four digits, 16-17 万 亿, 18 元, 19 整.
   std::array<AnsiString, 20> CapitalWords;
   TStringList* AddedComponents = nullptr;  // report controls added at run time; owned
+  // The private folder of a send's attachments while the send runs (MakeTempFilePrefix).
+  std::shared_ptr<os::TPrivateTempFolder> SendTempFolder;
 
   // Virtual operations, in this order after those of the form base.
   // Print hook of extension texts of print type 4; nothing in the base.
@@ -185,6 +191,30 @@ class TfrmVRBaseFmt : public TKVForm {
   // condition holding ";", would break the list: it raises EConvertError.
   void AddRecipientPage(const AnsiString& Table, const AnsiString& Column, const AnsiString& Where,
                         const AnsiString& Key, const AnsiString& EMail, const AnsiString& Fax, int Page);
+
+  // Sending (vr_send*.cpp): the pages of each recipient of RecipientPageList
+  // as picture attachments by e-mail (SendType 1) or fax (2), through the fax
+  // server that ServerCaption ("name(address)") names. Each recipient gets
+  // its audit row in $$GRVTA and, when it was sent, its send counts. True when
+  // every recipient was sent; False when nothing could be sent, a recipient
+  // failed or the user cancelled.
+  bool SendPages(int SendType, TVRPictureKind Kind, const AnsiString& ServerCaption);
+  // A new private folder for the send's attachments (SendTempFolder) and the
+  // prefix of their names in it: ProgramID "_" YYYYMMDD "_" hhnnss "_". Raises
+  // Exception "Can not create directory :" + folder when none can be made.
+  void MakeTempFilePrefix(AnsiString& Prefix);
+  // Writes the pages of Groups ("Page,Table;Column;Where;"...) to Prefix + the
+  // page number under the picture progress dialog; Files gets their names.
+  // False when a page failed or Cancel was pressed; the files are then deleted.
+  bool RenderRecipientPages(const AnsiString& Groups, const AnsiString& Prefix, TVRPictureKind Kind,
+                            TStringList& Files);
+  void SendByEmail(TVRPictureKind Kind);
+  void SendByFax(TVRPictureKind Kind, const AnsiString& Server);
+  // An audit row "Key|Status" of a recipient that was sent (TA003 "Y") or not ("N").
+  void WriteSendAudit(const AnsiString& KeyAndStatus, bool Sent);
+  // The send counts of the pages of Groups that name a table, column and condition.
+  void CountSentPages(const AnsiString& Groups);
+
   // Extension controls of a layout do not print and barcodes lose their data.
   void DetachExtensionComponents();
 
