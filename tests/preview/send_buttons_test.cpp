@@ -1,9 +1,14 @@
 // The preview's e-mail and fax buttons: shown and enabled by the format form's
-// send mode, the fax servers of the fax object in the fax button's menu, and
-// what each button and server item asks SendPages for.
+// send mode, the fax servers of the fax object in the fax button's menu, what
+// each button and server item asks SendPages for; under a BIG5 interface the
+// window's texts and the server names converted.
+#include <fstream>
+#include <sstream>
+
 #include "platform/automation/ole_objects.h"
 #include "platform/forms/comctrls.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/status_bar.h"
 #include "platform/rtl/codepage.h"
 #include "preview/preview_fixture.h"
 
@@ -116,6 +121,37 @@ TEST_F(PreviewSend, TheButtonsAndServerItemsSendThePagesTheirWay) {
   driver.When("frmVRPreview").Click("btnFax").Click("btnExit");
   ASSERT_TRUE(form->PreviewReport());
   EXPECT_EQ(form->SendCalls, (std::vector<Call>{{2, pkJPG, ""}}));
+}
+
+TEST_F(PreviewSend, UnderABig5InterfaceTheWindowAndTheServerNamesAreConverted) {
+  // Format forms made from now on take a BIG5 interface.
+  const std::string ini = HostFolder() + "OrvastoC.ini";
+  std::stringstream text;
+  text << std::ifstream(ini, std::ios::binary).rdbuf();
+  std::string config = text.str();
+  const size_t at = config.find("UICodePage=936");
+  ASSERT_NE(at, std::string::npos);
+  config.replace(at, 14, "UICodePage=950");
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << config;
+
+  InstallFaxObject({{u"总部传真", u"10.0.0.5"}});
+  TfrmFxmSendFmt* form = SendFormOf("C401", "20240301001");
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(form->UIMode, 2);
+  form->SendMode = smFax;
+  auto big5 = [](const char* utf8) { return rtl::FromUtf8(utf8, rtl::CP_BIG5); };
+  driver.When("frmVRPreview")
+      .Do("look", [&](TCustomForm* f) {
+        TfrmVRPreview* p = PreviewOf(f);
+        EXPECT_EQ(p->Caption(), GB("凭证预览"));  // a form's caption goes by the system code page (936)
+        EXPECT_EQ(p->btnLastPage->Hint(), big5("最後一頁"));
+        EXPECT_EQ(p->pmBMP->Caption(), big5("轉出成 .BMP檔"));
+        EXPECT_EQ(p->StatusBar->Panels()->Items(1)->Text(), big5(" 紙張格式 : ") + "Letter ( 279.4 x 215.9 / MM ) ");
+        EXPECT_EQ(ButtonsOf(p).servers, (std::vector<AnsiString>{big5("總部傳真") + "(10.0.0.5)"}));
+      })
+      .Click("btnExit");
+  ASSERT_TRUE(form->PreviewReport());
+  EXPECT_TRUE(driver.AllRulesRan());
 }
 
 }  // namespace
