@@ -150,7 +150,8 @@ class TfrmVRBaseFmt : public TKVForm {
   // the digits of PageCount, with the picture progress dialog; true when every
   // page was written (false for no page, a failed page or a Cancel).
   virtual bool ExportPagesToFiles(const AnsiString& PathPrefix, TVRPictureKind Kind);
-  // Generates the pages for the preview window; true when they were.
+  // Generates the pages and shows them modally in the preview window; true
+  // when they were generated (and shown).
   virtual bool PreviewReport();
   // Prints the report (the pages are generated anew on the printer); true
   // when printed.
@@ -170,6 +171,11 @@ class TfrmVRBaseFmt : public TKVForm {
   // rows Params = [table, column, where] name (UpdatePrintCount); its answer,
   // 0 while previewing.
   int IncPrintCount(const Variant& Params);
+  // Sends the generated pages to the recipients of RecipientPageList as
+  // pictures of Kind: SendType 1 by e-mail, 2 by fax through the server that
+  // ServerCaption names ("name(address)", the fax-server menu's caption).
+  // True when sending ran. The preview's e-mail and fax buttons call it.
+  virtual bool SendPages(int SendType, TVRPictureKind Kind, const AnsiString& ServerCaption);
 
   // The owner's services.
   void GetCounter(const AnsiString& Name, const Variant& Params, Variant& Result);

@@ -15,6 +15,7 @@
 #include "voucher/vr_conv_pic.h"
 #include "voucher/vr_page_frame.h"
 #include "voucher/vr_picture_converter.h"
+#include "voucher/vr_preview.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ bool TfrmVRBaseFmt::PreviewReport() {
   // The title is shown as generated pages print it (REPORTTITLE), so it is
   // converted before they are generated.
   ConvertReportTitle(*this);
-  return GeneratePages();
+  if (!GeneratePages()) return false;
+  ShowVoucherPreview(*this);
+  return true;
 }
 
 bool TfrmVRBaseFmt::PrintReport() {

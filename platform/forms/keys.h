@@ -43,6 +43,7 @@ constexpr Word VK_F3 = 0x72;
 constexpr Word VK_F4 = 0x73;
 constexpr Word VK_F5 = 0x74;
 constexpr Word VK_F10 = 0x79;
+constexpr Word VK_F11 = 0x7A;
 constexpr Word VK_F12 = 0x7B;
 // Letters and digits are their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
 

@@ -92,5 +92,9 @@ bool ShellExecuteEx(const AnsiString& verb, const AnsiString& file, uint32_t) {
   Calls().push_back({"ShellExecuteEx", 0, false, verb + " " + file});
   return false;
 }
+bool ShellExecute(HWND owner, const AnsiString& verb, const AnsiString& file, int) {
+  Calls().push_back({"ShellExecute", owner, IsWindow(owner), verb + " " + file});
+  return false;
+}
 const std::vector<TWindowCall>& WindowCalls() { return Calls(); }
 void ClearWindowCalls() { Calls().clear(); }

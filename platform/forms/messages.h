@@ -141,10 +141,10 @@ void DispatchQueuedMessage(const TMsg& msg);
 
 // System calls with nothing to do headless: recorded, in order.
 struct TWindowCall {
-  AnsiString name;  // "SetForegroundWindow", "UpdateWindow", "ShellExecuteEx"
+  AnsiString name;  // "SetForegroundWindow", "UpdateWindow", "ShellExecuteEx", "ShellExecute"
   HWND handle = 0;
   bool handleValid = false;
-  AnsiString text;  // ShellExecuteEx: the verb, a blank and the file
+  AnsiString text;  // ShellExecuteEx, ShellExecute: the verb, a blank and the file
 };
 bool SetForegroundWindow(HWND handle);
 bool UpdateWindow(HWND handle);
@@ -152,5 +152,10 @@ bool UpdateWindow(HWND handle);
 // SEE_MASK_INVOKEIDLIST): recorded; answers false, as no dialog is shown.
 constexpr uint32_t SEE_MASK_INVOKEIDLIST = 12;
 bool ShellExecuteEx(const AnsiString& verb, const AnsiString& file, uint32_t mask);
+// The shell opening a file with a verb ("OPEN") in a window of a show state
+// (SW_SHOWNORMAL), for an owner window: recorded with the owner as handle;
+// answers false, as no program is started.
+constexpr int SW_SHOWNORMAL = 1;
+bool ShellExecute(HWND owner, const AnsiString& verb, const AnsiString& file, int showCmd);
 const std::vector<TWindowCall>& WindowCalls();
 void ClearWindowCalls();

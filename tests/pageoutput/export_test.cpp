@@ -4,12 +4,10 @@
 // converter library stops it at the first picture.
 #include <filesystem>
 
-#include "graphics/picture_decoders.h"
 #include "graphics/graphics_test_util.h"
 #include "pageoutput/page_output_fixture.h"
 #include "platform/forms/application.h"
 #include "platform/forms/progress_bar.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/rtl/codepage.h"
 #include "voucher/vr_conv_pic.h"
 
@@ -20,29 +18,6 @@ namespace {
 using PageExport = PageOutputTest;
 
 Variant Key(const char* number) { return Variant::ArrayOf({"C401", number}); }
-
-// Width and height of a written picture, read by the decoder of its kind.
-std::pair<int, int> PictureSize(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  if (ext == ".jpg") {
-    Decoded d = DecodeJpeg(path);
-    return {d.width, d.height};
-  }
-  if (ext == ".gif") {
-    DecodedGif d = DecodeGif(path);
-    return {d.width, d.height};
-  }
-  if (ext == ".bmp") {
-    TBitmap b;
-    b.LoadFromFile(path);
-    return {b.Width(), b.Height()};
-  }
-  int status = -1;
-  std::string size = PdfInfoField(RunProgram({"pdfinfo", path}, status), "Page size");
-  int w = 0, h = 0;
-  if (status != 0 || std::sscanf(size.c_str(), "%d x %d", &w, &h) != 2) return {0, 0};
-  return {w, h};
-}
 
 TEST_F(PageExport, EveryVoucherPageBecomesAFileOfTheKind) {
   struct Case {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "graphics/graphics_test_util.h"
+#include "graphics/picture_decoders.h"
 #include "lib/host_config.h"
 #include "platform/db/data_packet.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/printing/file_printer.h"
 #include "platform/rtl/format.h"
 
@@ -84,4 +87,26 @@ std::string PdfInfoField(const std::string& info, const std::string& name) {
   if (info[at] == '\n') ++at;
   size_t end = info.find('\n', at);
   return rtl::Trim(info.substr(at + name.size() + 1, end == std::string::npos ? end : end - at - name.size() - 1));
+}
+
+std::pair<int, int> PictureSize(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  if (ext == ".jpg") {
+    gtest_graphics::Decoded d = gtest_graphics::DecodeJpeg(path);
+    return {d.width, d.height};
+  }
+  if (ext == ".gif") {
+    gtest_graphics::DecodedGif d = gtest_graphics::DecodeGif(path);
+    return {d.width, d.height};
+  }
+  if (ext == ".bmp") {
+    TBitmap b;
+    b.LoadFromFile(path);
+    return {b.Width(), b.Height()};
+  }
+  int status = -1;
+  std::string size = PdfInfoField(gtest_graphics::RunProgram({"pdfinfo", path}, status), "Page size");
+  int w = 0, h = 0;
+  if (status != 0 || std::sscanf(size.c_str(), "%d x %d", &w, &h) != 2) return {0, 0};
+  return {w, h};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "os/test_folder.h"
@@ -40,3 +41,6 @@ class PageOutputTest : public VoucherOptTest {
 
 // A field of pdfinfo's answer ("Pages", "Page size"...), its value trimmed.
 std::string PdfInfoField(const std::string& info, const std::string& name);
+// Width and height of a written picture, read by the decoder of its kind
+// (the file's extension: .jpg, .gif, .bmp, .pdf); 0 x 0 when it does not read.
+std::pair<int, int> PictureSize(const std::string& path);
