@@ -171,11 +171,6 @@ class TfrmVRBaseFmt : public TKVForm {
   // rows Params = [table, column, where] name (UpdatePrintCount); its answer,
   // 0 while previewing.
   int IncPrintCount(const Variant& Params);
-  // Sends the generated pages to the recipients of RecipientPageList as
-  // pictures of Kind: SendType 1 by e-mail, 2 by fax through the server that
-  // ServerCaption names ("name(address)", the fax-server menu's caption).
-  // True when sending ran. The preview's e-mail and fax buttons call it.
-  virtual bool SendPages(int SendType, TVRPictureKind Kind, const AnsiString& ServerCaption);
 
   // The owner's services.
   void GetCounter(const AnsiString& Name, const Variant& Params, Variant& Result);
@@ -203,8 +198,9 @@ class TfrmVRBaseFmt : public TKVForm {
   // server that ServerCaption ("name(address)") names. Each recipient gets
   // its audit row in $$GRVTA and, when it was sent, its send counts. True when
   // every recipient was sent; False when nothing could be sent, a recipient
-  // failed or the user cancelled.
-  bool SendPages(int SendType, TVRPictureKind Kind, const AnsiString& ServerCaption);
+  // failed or the user cancelled. The preview's e-mail and fax buttons call it
+  // (virtual, so a test can record the calls).
+  virtual bool SendPages(int SendType, TVRPictureKind Kind, const AnsiString& ServerCaption);
   // A new private folder for the send's attachments (SendTempFolder) and the
   // prefix of their names in it: ProgramID "_" YYYYMMDD "_" hhnnss "_". Raises
   // Exception "Can not create directory :" + folder when none can be made.

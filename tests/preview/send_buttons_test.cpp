@@ -69,7 +69,10 @@ TEST_F(PreviewSend, TheSendModeShowsTheButtonsAndTheFaxObjectFillsTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE("send mode " + std::to_string(c.sendMode) + " fax " + std::to_string(c.fax));
     UnregisterOleFactory("KVRFAX.APP");
-    if (c.fax != kNone) InstallFaxObject(kTwoServers, c.fax == kFailing);
+    if (c.fax != kNone)
+      InstallFaxObject(kTwoServers, c.fax == kFailing);
+    else  // the installation registers a fax peer: this machine has none
+      RegisterOleFactory("KVRFAX.APP", [] { return DispatchPtr(); });
     const int made = FaxObjectsMade();
     form->SendMode = static_cast<TVRSendMode>(c.sendMode);
     Buttons seen;
