@@ -8,8 +8,10 @@ inherited frmVRBaseFmt: TfrmVRBaseFmt
   Font.Name = '宋体'
   Scaled = False
   PixelsPerInch = 96
+  OnClose = FormClose
   OnCreate = FormCreate
   OnDestroy = FormDestroy
+  OnKeyDown = FormKeyDown
   object QuickRep1: TQuickRep
     Left = 0
     Top = 0
@@ -115,59 +117,76 @@ inherited frmVRBaseFmt: TfrmVRBaseFmt
     InspectorOptions.HideEvents = True
     StartHotKey = 16507
     StopHotKey = 16507
+    OnActiveChanged = DreamDesigner1ActiveChanged
+    OnShowProperty = DreamDesigner1ShowProperty
+    OnSaveChanges = DreamDesigner1SaveChanges
     OnLoadChanges = DreamDesigner1LoadChanges
   end
   object PopupMenu1: TPopupMenu
+    OnPopup = PopupMenu1Popup
     object ShowObjectInsp1: TMenuItem
       Caption = '显示元件检示器'
+      OnClick = ShowObjectInsp1Click
     end
     object mnuDOCtoEMF: TMenuItem
       Caption = 'Word doc转emf图档'
+      OnClick = mnuDOCtoEMFClick
     end
     object N1: TMenuItem
       Caption = '-'
     end
     object nuAlignToGrid: TMenuItem
       Caption = '对齐格线'
+      OnClick = nuAlignToGridClick
     end
     object nuBringToFront: TMenuItem
       Caption = '提至上一层'
+      OnClick = nuBringToFrontClick
     end
     object nuSendToBack: TMenuItem
       Caption = '移至下一层'
+      OnClick = nuSendToBackClick
     end
     object N5: TMenuItem
       Caption = '-'
     end
     object nuAlignSelected: TMenuItem
       Caption = '元件对齐'
+      OnClick = nuAlignSelectedClick
     end
     object nuSize: TMenuItem
       Caption = '大小'
+      OnClick = nuSizeClick
     end
     object sss1: TMenuItem
       Caption = '缩放'
+      OnClick = sss1Click
     end
     object miDel: TMenuItem
       Caption = '删除(&Del)'
       Enabled = False
+      OnClick = miDelClick
     end
     object N2: TMenuItem
       Caption = '-'
     end
     object nuSave: TMenuItem
       Caption = '保存格式(&S)'
+      OnClick = nuSaveClick
     end
     object nuSaveAs: TMenuItem
       Caption = '另存格式(&N)'
+      OnClick = nuSaveAsClick
     end
     object nuSaveLoc: TMenuItem
       Caption = '保存本地'
       Visible = False
+      OnClick = nuSaveLocClick
     end
     object nuLoadLoc: TMenuItem
       Caption = '加载本地'
       Visible = False
+      OnClick = nuLoadLocClick
     end
   end
 end

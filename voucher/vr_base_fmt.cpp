@@ -22,6 +22,7 @@ KV_REGISTER_CLASS(TfrmVRBaseFmt) {
   c.Field("memoChCapital", &TfrmVRBaseFmt::memoChCapital);
   c.Field("DreamDesigner1", &TfrmVRBaseFmt::DreamDesigner1);
   c.Field("PopupMenu1", &TfrmVRBaseFmt::PopupMenu1);
+  c.Field("miDel", &TfrmVRBaseFmt::miDel);
   c.Method<&TfrmVRBaseFmt::OnAsteriskPrint>("OnAsteriskPrint");
   c.Method<&TfrmVRBaseFmt::BindOnPrint>("BindOnPrint");
   c.Method<&TfrmVRBaseFmt::FormCreate>("FormCreate");
@@ -30,6 +31,25 @@ KV_REGISTER_CLASS(TfrmVRBaseFmt) {
   c.Method<&TfrmVRBaseFmt::QuickRep1StartPage>("QuickRep1StartPage");
   c.Method<&TfrmVRBaseFmt::QuickRep1BeforePrint>("QuickRep1BeforePrint");
   c.Method<&TfrmVRBaseFmt::DreamDesigner1LoadChanges>("DreamDesigner1LoadChanges");
+  c.Method<&TfrmVRBaseFmt::DreamDesigner1SaveChanges>("DreamDesigner1SaveChanges");
+  c.Method<&TfrmVRBaseFmt::DreamDesigner1ActiveChanged>("DreamDesigner1ActiveChanged");
+  c.Method<&TfrmVRBaseFmt::DreamDesigner1ShowProperty>("DreamDesigner1ShowProperty");
+  c.Method<&TfrmVRBaseFmt::FormKeyDown>("FormKeyDown");
+  c.Method<&TfrmVRBaseFmt::FormClose>("FormClose");
+  c.Method<&TfrmVRBaseFmt::PopupMenu1Popup>("PopupMenu1Popup");
+  c.Method<&TfrmVRBaseFmt::ShowObjectInsp1Click>("ShowObjectInsp1Click");
+  c.Method<&TfrmVRBaseFmt::mnuDOCtoEMFClick>("mnuDOCtoEMFClick");
+  c.Method<&TfrmVRBaseFmt::nuAlignToGridClick>("nuAlignToGridClick");
+  c.Method<&TfrmVRBaseFmt::nuBringToFrontClick>("nuBringToFrontClick");
+  c.Method<&TfrmVRBaseFmt::nuSendToBackClick>("nuSendToBackClick");
+  c.Method<&TfrmVRBaseFmt::nuAlignSelectedClick>("nuAlignSelectedClick");
+  c.Method<&TfrmVRBaseFmt::nuSizeClick>("nuSizeClick");
+  c.Method<&TfrmVRBaseFmt::sss1Click>("sss1Click");
+  c.Method<&TfrmVRBaseFmt::miDelClick>("miDelClick");
+  c.Method<&TfrmVRBaseFmt::nuSaveClick>("nuSaveClick");
+  c.Method<&TfrmVRBaseFmt::nuSaveAsClick>("nuSaveAsClick");
+  c.Method<&TfrmVRBaseFmt::nuSaveLocClick>("nuSaveLocClick");
+  c.Method<&TfrmVRBaseFmt::nuLoadLocClick>("nuLoadLocClick");
 }
 
 namespace {

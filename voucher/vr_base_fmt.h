@@ -22,6 +22,7 @@ class TDataSource;
 class TVRSQLBuilder;
 class TDreamDesigner;
 class TQRProgressForm;
+class TMenuItem;
 namespace os {
 class TPrivateTempFolder;
 }
@@ -59,6 +60,7 @@ class TfrmVRBaseFmt : public TKVForm {
   TMemo* memoChCapital = nullptr;
   TDreamDesigner* DreamDesigner1 = nullptr;
   TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem* miDel = nullptr;
 
   // Fields, in declared order. The option form sets FormatName whenever it
   // creates the form, and the identity, dates, lists and manager objects for
@@ -220,11 +222,44 @@ class TfrmVRBaseFmt : public TKVForm {
   // Extension controls of a layout do not print and barcodes lose their data.
   void DetachExtensionComponents();
 
-  // The stored layouts: the key is the form's class name; loading reads the
-  // layout of that name into the form (the compiled layout stays when there
-  // is none).
+  // ---- stored layouts (vr_layout_store.cpp, vr_layout_names.cpp)
+  // A layout is stored in WARRANT as the form text of what differs from a
+  // fresh instance of the class, keyed by the class name and the format name.
   AnsiString LayoutKey(const AnsiString& Name) const;
+  // GetBlobField: true with the version and layout texts when stored.
+  bool FetchLayoutRecord(const AnsiString& Key, const AnsiString& Name, AnsiString& VersionText,
+                         AnsiString& LayoutText);
+  // RunUpdFlagSQL; below 0 when the lock was refused.
+  int LockLayoutRecord(const Variant& Params);
+  // RunInsUpdSQL; below 0 when the write was refused.
+  int WriteLayoutRecord(bool IsUpdate, Variant& Lines, int Size, const Variant& Params);
+  // Saves Form's layout under Name: asks before replacing a stored one, locks
+  // its version, writes; a refusal (or a server call that raises) keeps the
+  // layout in a local backup with SavedFlag False. Other failures raise
+  // after the layout was kept in the local backup.
+  void SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& Key, const AnsiString& Name);
+  // Reads the stored layout of that name into Form (the compiled layout stays
+  // when there is none; unreadable layouts show "Open Error" boxes).
   void LoadLayoutFromDatabase(TfrmVRBaseFmt* Form, const AnsiString& Key, const AnsiString& Name);
+  // The component names of a stored layout's "object" lines added to AddedComponents.
+  void CollectStoredComponentNames(const AnsiString& LayoutText);
+  // Header lines of components named in AddedComponents written "object".
+  void MarkAddedComponents(TStringList& Lines);
+  // The local backup of a layout of that name (see layout_file_names.h).
+  AnsiString LocalLayoutFileName(const AnsiString& Name) const;
+  // Writes the local backup; a failure shows its message, clears SavedFlag
+  // and ends with the silent abort.
+  void SaveLayoutToLocalFile(const AnsiString& Name);
+  // The background picture of the traditional Chinese interface.
+  AnsiString BackgroundEmfFileName() const;
+  // The name dialog: true with the name in the storage code page.
+  bool AskFormatName(AnsiString& Name, AnsiString Caption, AnsiString Prompt);
+  // The longest format name the layout table takes (0 when unknown).
+  int GetFormatNameMaxLength();
+
+  // ---- run-time design (vr_fmt_design.cpp)
+  // BeforeDesign, the form maximized, the designer on or off, NameMaxLength read.
+  void StartDesigner(bool Active);
 
   // The option form that owns this one; raises EInvalidOperation when the
   // owner is none.
@@ -236,7 +271,44 @@ class TfrmVRBaseFmt : public TKVForm {
   void QuickRep1Preview(TObject* Sender);
   void QuickRep1StartPage(TObject* Sender);
   void QuickRep1BeforePrint(TObject* Sender, bool& PrintReport);
+  // The designer's events, the form's keys and close, the designer's menu.
   void DreamDesigner1LoadChanges(TObject* Sender, bool& Handled);
+  void DreamDesigner1SaveChanges(TObject* Sender, bool& Handled);
+  void DreamDesigner1ActiveChanged(TObject* Sender);
+  void DreamDesigner1ShowProperty(TObject* Sender, TComponent* Component, TObject* Inspector, bool& Handled);
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void PopupMenu1Popup(TObject* Sender);
+  void ShowObjectInsp1Click(TObject* Sender);
+  void mnuDOCtoEMFClick(TObject* Sender);
+  void nuAlignToGridClick(TObject* Sender);
+  void nuBringToFrontClick(TObject* Sender);
+  void nuSendToBackClick(TObject* Sender);
+  void nuAlignSelectedClick(TObject* Sender);
+  void nuSizeClick(TObject* Sender);
+  void sss1Click(TObject* Sender);
+  void miDelClick(TObject* Sender);
+  void nuSaveClick(TObject* Sender);
+  void nuSaveAsClick(TObject* Sender);
+  void nuSaveLocClick(TObject* Sender);
+  void nuLoadLocClick(TObject* Sender);
+
+ private:
+  // The code page of the form's own texts: BIG5 under the traditional
+  // Chinese interface, else GB2312.
+  int TextCodePage() const;
+  // The background picture into the report's page picture when it exists.
+  void LoadBackgroundPicture();
+  // The keyed text of a layout message (language file of "TfrmVRBaseFmt"),
+  // its built-in default converted for display when ConvertDefault.
+  AnsiString LayoutText(const char* Key, const AnsiString& Default, bool ConvertDefault);
+  // Shows a layout message through the converter's dialog; WholeConverted
+  // first converts the whole text in the direction UIMode.
+  int ShowLayoutMessage(const AnsiString& Text, bool WholeConverted, TMsgDlgType Type, TMsgDlgButtons Buttons);
+  // Text formatted with Args; a text whose directives do not fit stays as it is.
+  static AnsiString FormatLayoutText(const AnsiString& Text, const std::vector<Variant>& Args);
+  // At most MaxBytes bytes of Text, never half a double-byte character.
+  static AnsiString CutAtCharacter(const AnsiString& Text, size_t MaxBytes);
 };
 
 // The class of a format form: the option form creates the voucher program's

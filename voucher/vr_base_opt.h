@@ -175,6 +175,11 @@ class TfrmVRBaseOpt : public TfrmBaseGene {
   void tsOption2Show(TObject* Sender);
   void pgOptionChange(TObject* Sender);
 
+ protected:
+  // A design form that goes (closed after its layout was saved) is forgotten
+  // and the form enabled again.
+  void Notification(TComponent* c, TOperation op) override;
+
  private:
   // Adds the stored formats of an answer of the WARRANT query whose
   // conditions match; an exception ends the walk, keeping what was added.

@@ -3,7 +3,7 @@
 // (vr_opt_seams.h); without one bound, design and the query do nothing.
 #include "platform/forms/application.h"
 #include "platform/rtl/numbers.h"
-#include "voucher/vr_base_opt.h"
+#include "voucher/vr_base_fmt.h"
 #include "voucher/vr_opt_seams.h"
 
 void TfrmVRBaseOpt::StartDesign() {
@@ -33,6 +33,13 @@ void TfrmVRBaseOpt::EndDesign() {
   if (IVRFormatForms* forms = VRFormatForms()) forms->Close(*form);
   RefreshFormatList();
   BringToFront();
+}
+
+void TfrmVRBaseOpt::Notification(TComponent* c, TOperation op) {
+  TfrmBaseGene::Notification(c, op);
+  if (op != TOperation::opRemove || !c || c != DesignForm) return;
+  DesignForm = nullptr;
+  if (!HasState(csDestroying)) SetEnabled(true);
 }
 
 void TfrmVRBaseOpt::btnDesignClick(TObject*) { StartDesign(); }

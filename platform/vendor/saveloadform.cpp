@@ -117,7 +117,7 @@ void SaveMyFormToFile(TComponent* form, const AnsiString& path, int codePage) {
   }
 }
 
-void LoadMyFormFromFile(TComponent* form, const AnsiString& path) {
+void LoadMyFormFromFile(TComponent* form, const AnsiString& path, const TReadOptions& filters) {
   std::vector<AnsiString> lines = SplitLines(ReadFile(path));
   auto bad = [&path]() { return EReadError(path + " is no form layout file"); };
   if (lines.size() < 4 || lines[0] != kMagic) throw bad();
@@ -135,7 +135,7 @@ void LoadMyFormFromFile(TComponent* form, const AnsiString& path) {
     throw EReadError(path + " holds a layout of " + cls + ", not of " + form->ClassName());
   AnsiString text;
   for (size_t i = 4; i < lines.size(); ++i) text += lines[i] + "\r\n";
-  TReadOptions options;
+  TReadOptions options = filters;
   options.codePage = static_cast<int>(codePage);
   options.reuseExisting = true;
   ReadComponentFromText(form, text, options);

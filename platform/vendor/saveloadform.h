@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/classes/component.h"
+#include "platform/classes/component_reader.h"
 #include "platform/rtl/stringlist.h"
 
 // Writes the layout of form to the file at path (codePage 0: the system code
@@ -25,8 +26,9 @@ void SaveMyFormToFile(TComponent* form, const AnsiString& path, int codePage = 0
 // components change, the components it adds are created (or, when the form
 // already has them, changed). A missing or unreadable file raises EInOutError;
 // a file of another kind or another form class, or a layout that does not
-// read, raises EReadError.
-void LoadMyFormFromFile(TComponent* form, const AnsiString& path);
+// read, raises EReadError. The class and method filters of `filters` apply
+// (its code page and reuse setting are the file's own).
+void LoadMyFormFromFile(TComponent* form, const AnsiString& path, const TReadOptions& filters = {});
 
 // The lines of a stored form text worth keeping: every line except those of
 // properties that the component's registered class cannot take back (read-only

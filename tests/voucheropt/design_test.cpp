@@ -53,15 +53,16 @@ class SeamTest : public VoucherOptTest {
  protected:
   void SetUp() override {
     VoucherOptTest::SetUp();
-    SetVRFormatForms(&forms);
+    bound = SetVRFormatForms(&forms);
   }
   void TearDown() override {
     VoucherOptTest::TearDown();
-    SetVRFormatForms(nullptr);
+    SetVRFormatForms(bound);
     SetVRPrinterSetup(nullptr);
     SetVRSchemeDialog(nullptr);
   }
   StandInFormatForms forms;
+  IVRFormatForms* bound = nullptr;  // the plug-in's own, given back afterwards
 };
 
 TEST_F(SeamTest, DesignStartsOnAFormatFormAndEndsThroughTheController) {
