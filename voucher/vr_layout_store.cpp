@@ -106,6 +106,13 @@ void TfrmVRBaseFmt::SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& 
     std::string binary;
     {
       std::unique_ptr<TComponent, TFreeFresh> fresh(Form->ClassType()->Create(nullptr));
+      // The comparison instance shows the interface as the live form does, so
+      // that the interface's conversion (texts, fonts) is no change of the
+      // layout: stored converted back, it would give every user the
+      // interface's fonts and texts that do not come back the same (叁
+      // through BIG5 returns as 参).
+      if (Form->FormConverted && Form->KvConverter)
+        if (auto* compared = dynamic_cast<TCustomForm*>(fresh.get())) Form->KvConverter->ConvertForm(compared);
       binary = WriteComponentToBinary(Form, fresh.get());
     }
     const AnsiString text = ObjectBinaryToText(binary, Form->TextCodePage());

@@ -111,7 +111,9 @@ void VoucherOptTest::Prepare(const VoucherEnv& env) {
   } else {
     unsetenv("KV_MANAGER_DATA");
   }
-  install_ = std::make_unique<TestInstall>();
+  HostInstallOptions options;
+  options.uiCodePage = env.uiCodePage;
+  install_ = std::make_unique<TestInstall>(options);
   std::string ini = install_->Folder() + "/host/OrvastoC.ini";
   std::string text = ReadWhole(ini);
   text = text.substr(0, text.find("TabuloDataPath=")) + env.clientComponents;
@@ -175,6 +177,8 @@ std::vector<AnsiString> VoucherOptTest::Dialogs() const {
     if (r.kind == "dialog") texts.push_back(r.text);
   return texts;
 }
+
+std::string VoucherOptTest::HostFolder() const { return install_->Folder() + "/host"; }
 
 std::string ItemsText(TComboBox* combo) {
   std::string s;

@@ -63,6 +63,7 @@ class TfrmFxmBare : public TfrmVRBaseOpt {
 struct VoucherEnv {
   std::string sysOptions;  // replaces the manager's system options when not empty
   std::string clientComponents = "TabuloDataPath=\r\n";  // the [Client Components] lines of OrvastoC.ini
+  std::string uiCodePage = "936";  // "950": the traditional Chinese interface
 };
 
 class VoucherOptTest : public ::testing::Test {
@@ -88,6 +89,8 @@ class VoucherOptTest : public ::testing::Test {
   void WriteUserDef(const std::string& utf8) const;
   // The texts of the dialogs shown so far (GB2312), in order.
   std::vector<AnsiString> Dialogs() const;
+  // The host's installation folder (the client root).
+  std::string HostFolder() const;
 
   TScriptedDriver driver;
   TDLLVRCtrller* controller = nullptr;
