@@ -1,6 +1,7 @@
 // The option form's format forms (vr_opt_seams.h), bound when the plug-in is
 // loaded: real format forms of the option form's FormatClass for layout
 // design and the paper-size query.
+#include "platform/designer/dream_designer.h"
 #include "platform/report/quickrep.h"
 #include "platform/vendor/sql_builder.h"
 #include "voucher/vr_base_fmt.h"
@@ -28,7 +29,12 @@ class TVRFormatForms final : public IVRFormatForms {
 
   void StartDesigner(TfrmVRBaseFmt& Form, bool Active) override { Form.StartDesigner(Active); }
 
-  void Close(TfrmVRBaseFmt& Form) override { Form.Close(); }
+  // A design form whose design ends is closed with its designer off, so
+  // that it goes (the controller's CloseDesigner ends a running designer).
+  void Close(TfrmVRBaseFmt& Form) override {
+    Form.DreamDesigner1->SetActive(false);
+    Form.Close();
+  }
 
   TVRPageInfo PageInfo(TfrmVRBaseFmt& Form) override {
     TQuickRep* report = Form.QuickRep1;
