@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "disposal/fxmr19_opt.h"
 #include "layoutdesign/layout_fixture.h"
 #include "platform/designer/dream_designer.h"
 #include "platform/forms/application.h"
@@ -356,6 +357,31 @@ TEST_F(TraditionalDesign, ThePagePictureIsLoadedWhenItsFileExists) {
   TfrmFxmLayoutFmt* bad = NewFormatForm(kNewFormat);
   EXPECT_TRUE(bad->QuickRep1->Picture()->Empty());
   EXPECT_FALSE(bad->Visible());
+}
+
+TEST_F(TraditionalDesign, TheDisposalVouchersLayoutComesBackAsDesigned) {
+  auto* disposal = Open<TfrmFxmr19>();
+  ASSERT_NE(disposal, nullptr);
+  driver.ClearRecord();
+  disposal->cboFormStyleName->SetText(kNewFormat);
+  disposal->StartDesign();
+  Application->ProcessMessages();
+  TfrmVRBaseFmt* d = disposal->DesignForm;
+  ASSERT_NE(d, nullptr);
+  auto* company = static_cast<TControl*>(d->FindComponent("lblCompany"));
+  const int left = company->Left() + 7;
+  company->SetLeft(left);
+  driver.AnswerNextInput("D1");
+  PressKey(d, 'S', ssCtrl);
+  EXPECT_TRUE(d->SaveDone);
+  PressKey(d, VK_F12, ssCtrl);
+  Application->ProcessMessages();
+
+  TfrmVRBaseFmt* run = CreateFormatFormOf(disposal->FormatClass, disposal, "D1");
+  Application->ProcessMessages();
+  EXPECT_EQ(static_cast<TControl*>(run->FindComponent("lblCompany"))->Left(), left);
+  for (const TDriverRecord& r : driver.Record()) EXPECT_NE(r.caption, "Open Error") << r.text;
+  run->Free();
 }
 
 TEST_F(Design, TheSimplifiedInterfaceLoadsNoPagePicture) {
