@@ -40,8 +40,8 @@ AnsiString SafeFileNamePart(const AnsiString& Name) {
 AnsiString LayoutBackupFileName(const AnsiString& Folder, bool Traditional, const AnsiString& ClassName,
                                 const AnsiString& FormatName) {
   AnsiString name = rtl::Trim(FormatName);
-  return Folder + (Traditional ? "CHT_" : "") + ClassName + (name.empty() ? AnsiString() : "_" + SafeFileNamePart(name)) +
-         ".dat";
+  return Folder + (Traditional ? "CHT_" : "") + ClassName +
+         (name.empty() ? AnsiString() : "_" + SafeFileNamePart(name)) + ".dat";
 }
 
 AnsiString BackgroundPictureFileName(const AnsiString& ClientRoot, const AnsiString& ClassName,

@@ -23,5 +23,4 @@ AnsiString LayoutBackupFileName(const AnsiString& Folder, bool Traditional, cons
 // part of C, R the second "FMT"-separated part of C, S "H" for the half-page
 // style, "F" for the full-page style and empty for none. TfrmFxmr19Fmt with
 // half pages gives CHT_FXMR19H.emf.
-AnsiString BackgroundPictureFileName(const AnsiString& ClientRoot, const AnsiString& ClassName,
-                                     TQRPageStyle PageStyle);
+AnsiString BackgroundPictureFileName(const AnsiString& ClientRoot, const AnsiString& ClassName, TQRPageStyle PageStyle);

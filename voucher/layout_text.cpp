@@ -3,8 +3,8 @@
 #include "platform/report/printable.h"
 
 namespace {
-constexpr const char* kPrintHooks[] = {"ConvertPrintText", "OnAsteriskPrint",   "BindOnPrint",
-                                       "OnDatePrint",      "OnPercentPrint",    "OnChinesePrint",
+constexpr const char* kPrintHooks[] = {"ConvertPrintText",  "OnAsteriskPrint",     "BindOnPrint",
+                                       "OnDatePrint",       "OnPercentPrint",      "OnChinesePrint",
                                        "OnDictionaryPrint", "OnBarCodeInvalidChar"};
 }  // namespace
 
@@ -27,4 +27,14 @@ AnsiString LayoutLineComponentName(const AnsiString& Line) {
   size_t start = head.find_first_not_of(' ', first);
   if (start == AnsiString::npos) return {};
   return rtl::Trim(head.substr(start, head.find(' ', start) - start));
+}
+
+AnsiString CutAtCharacter(const AnsiString& Text, size_t MaxBytes) {
+  size_t end = 0;
+  while (end < Text.size()) {
+    size_t next = end + (static_cast<unsigned char>(Text[end]) >= 0x81 && end + 1 < Text.size() ? 2 : 1);
+    if (next > MaxBytes) break;
+    end = next;
+  }
+  return Text.substr(0, end);
 }

@@ -17,3 +17,7 @@ TReadOptions StoredLayoutReadOptions(int CodePage);
 // trimmed text before the line's first ":" ("object ExLbl1: TQRLabel" gives
 // ExLbl1); empty when there is none.
 AnsiString LayoutLineComponentName(const AnsiString& Line);
+
+// At most MaxBytes bytes of Text, never half a double-byte character (a lead
+// byte of GB2312 or BIG5 takes the byte after it along).
+AnsiString CutAtCharacter(const AnsiString& Text, size_t MaxBytes);

@@ -307,8 +307,6 @@ class TfrmVRBaseFmt : public TKVForm {
   int ShowLayoutMessage(const AnsiString& Text, bool WholeConverted, TMsgDlgType Type, TMsgDlgButtons Buttons);
   // Text formatted with Args; a text whose directives do not fit stays as it is.
   static AnsiString FormatLayoutText(const AnsiString& Text, const std::vector<Variant>& Args);
-  // At most MaxBytes bytes of Text, never half a double-byte character.
-  static AnsiString CutAtCharacter(const AnsiString& Text, size_t MaxBytes);
 };
 
 // The class of a format form: the option form creates the voucher program's

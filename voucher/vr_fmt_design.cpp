@@ -72,8 +72,8 @@ void TfrmVRBaseFmt::DreamDesigner1SaveChanges(TObject*, bool& Handled) {
     SavedFlag = false;
     throw;
   } catch (...) {
-    ShowLayoutMessage(LayoutText("SaveFormatError", GB("保存失败，请检查数据库的设置是否有错!"), true), false, mtWarning,
-                      {mbOK});
+    ShowLayoutMessage(LayoutText("SaveFormatError", GB("保存失败，请检查数据库的设置是否有错!"), true), false,
+                      mtWarning, {mbOK});
     SavedFlag = false;
     Abort();
   }
@@ -157,8 +157,8 @@ void TfrmVRBaseFmt::nuSaveClick(TObject*) {
   bool handled = false;
   DreamDesigner1SaveChanges(this, handled);
   if (SaveDone)
-    ShowLayoutMessage(LayoutText("SaveFormatOK", GB("保存格式档成功，当前的格式档名称变为："), false) + FormatName, true,
-                      mtInformation, {mbOK});
+    ShowLayoutMessage(LayoutText("SaveFormatOK", GB("保存格式档成功，当前的格式档名称变为："), false) + FormatName,
+                      true, mtInformation, {mbOK});
 }
 
 void TfrmVRBaseFmt::nuSaveAsClick(TObject*) {
@@ -171,8 +171,8 @@ void TfrmVRBaseFmt::nuSaveAsClick(TObject*) {
     SaveLayoutToDatabase(this, LayoutKey(name), name);
     if (!SavedFlag) return;
     FormatName = name;
-    ShowLayoutMessage(LayoutText("SaveAsFormatOK", GB("另存格式档成功，当前的格式档名称变为："), false) + FormatName, true,
-                      mtInformation, {mbOK});
+    ShowLayoutMessage(LayoutText("SaveAsFormatOK", GB("另存格式档成功，当前的格式档名称变为："), false) + FormatName,
+                      true, mtInformation, {mbOK});
   } catch (...) {
   }
 }

@@ -38,8 +38,7 @@ class TVRFormatForms final : public IVRFormatForms {
 
   TVRPageInfo PageInfo(TfrmVRBaseFmt& Form) override {
     TQuickRep* report = Form.QuickRep1;
-    return TVRPageInfo{report->Page()->PaperSize(), report->Page()->Length(), report->Page()->Width(),
-                       report->Units()};
+    return TVRPageInfo{report->Page()->PaperSize(), report->Page()->Length(), report->Page()->Width(), report->Units()};
   }
 
   void Free(TfrmVRBaseFmt* Form) override {

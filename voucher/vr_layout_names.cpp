@@ -36,16 +36,6 @@ AnsiString TfrmVRBaseFmt::FormatLayoutText(const AnsiString& Text, const std::ve
   }
 }
 
-AnsiString TfrmVRBaseFmt::CutAtCharacter(const AnsiString& Text, size_t MaxBytes) {
-  size_t end = 0;
-  while (end < Text.size()) {
-    size_t next = end + (static_cast<unsigned char>(Text[end]) >= 0x81 && end + 1 < Text.size() ? 2 : 1);
-    if (next > MaxBytes) break;
-    end = next;
-  }
-  return Text.substr(0, end);
-}
-
 int TfrmVRBaseFmt::TextCodePage() const { return UIMode == 2 ? rtl::CP_BIG5 : rtl::CP_GB2312; }
 
 // ---------------------------------------------------------------- file names
@@ -96,8 +86,8 @@ bool TfrmVRBaseFmt::AskFormatName(AnsiString& Name, AnsiString Caption, AnsiStri
       continue;
     }
     if (!Name.empty()) return true;
-    if (ShowLayoutMessage(LayoutText("NameIsBlank", GB("当前的凭证格式档名称为空白，是否继续保存？"), true), false, mtWarning,
-                          {mbYes, mbNo}) == mrYes)
+    if (ShowLayoutMessage(LayoutText("NameIsBlank", GB("当前的凭证格式档名称为空白，是否继续保存？"), true), false,
+                          mtWarning, {mbYes, mbNo}) == mrYes)
       return true;
   }
 }

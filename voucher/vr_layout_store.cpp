@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kStorageCodePage = 936;  // the server's texts: GB2312
-constexpr int kLastVersion = 999;      // the version counter runs 1 .. 999, then 1 again
+constexpr int kStorageCodePage = 936;   // the server's texts: GB2312
+constexpr int kLastVersion = 999;       // the version counter runs 1 .. 999, then 1 again
 constexpr size_t kSaveErrorBytes = 80;  // the three error texts of a save pass an 80-byte buffer
 const char kGBCharset[] = "GB2312_CHARSET";
 const char kBig5Charset[] = "CHINESEBIG5_CHARSET";
@@ -66,8 +66,9 @@ int TfrmVRBaseFmt::LockLayoutRecord(const Variant& Params) {
 int TfrmVRBaseFmt::WriteLayoutRecord(bool IsUpdate, Variant& Lines, int Size, const Variant& Params) {
   Variant size = Size;
   return OptionForm()
-      .AppServer.Call("RunInsUpdSQL",
-                      {Variant(IsUpdate), Variant::ByRef(Lines), VarToWideCP(Params, kStorageCodePage), Variant::ByRef(size)})
+      .AppServer
+      .Call("RunInsUpdSQL",
+            {Variant(IsUpdate), Variant::ByRef(Lines), VarToWideCP(Params, kStorageCodePage), Variant::ByRef(size)})
       .AsInteger();
 }
 
@@ -83,8 +84,8 @@ void TfrmVRBaseFmt::SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& 
   try {
     AnsiString version, stored;
     if (FetchLayoutRecord(Key, Name, version, stored)) {
-      AnsiString question =
-          FormatLayoutText(LayoutText("FormatExists", GB("该格式档[%s]已经存在，你是否想要继续保存呢?"), false), {Name});
+      AnsiString question = FormatLayoutText(
+          LayoutText("FormatExists", GB("该格式档[%s]已经存在，你是否想要继续保存呢?"), false), {Name});
       if (ShowLayoutMessage(question, true, mtWarning, {mbYes, mbNo}) != mrYes) {
         SavedFlag = false;
         return;
@@ -92,7 +93,8 @@ void TfrmVRBaseFmt::SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& 
       int v = rtl::StrToIntDef(version, 0);
       if (v == kLastVersion) v = 0;
       if (LockLayoutRecord(Variant::ArrayOf({v, version, Key, Name})) < 0) {
-        ShowLayoutMessage(CutAtCharacter(LayoutText("FormatLockError", GB("锁定格式档失败，请重新编辑保存！！"), true), kSaveErrorBytes),
+        ShowLayoutMessage(CutAtCharacter(LayoutText("FormatLockError", GB("锁定格式档失败，请重新编辑保存！！"), true),
+                                         kSaveErrorBytes),
                           false, mtWarning, {mbOK});
         SaveLayoutToLocalFile(Name);
         SavedFlag = false;
@@ -124,8 +126,10 @@ void TfrmVRBaseFmt::SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& 
 
     AnsiString condition;
     BuildFormatCondition(condition);
-    params = isUpdate ? Variant::ArrayOf({owner.CompanyID, owner.UserID, AnsiString(), newVersion, Key, Name, condition})
-                      : Variant::ArrayOf({owner.CompanyID, owner.UserID, owner.UserGroup, Key, Name, AnsiString(), condition});
+    params =
+        isUpdate
+            ? Variant::ArrayOf({owner.CompanyID, owner.UserID, AnsiString(), newVersion, Key, Name, condition})
+            : Variant::ArrayOf({owner.CompanyID, owner.UserID, owner.UserGroup, Key, Name, AnsiString(), condition});
     lines = Variant::CreateArray(0, kept.Count() - 1);
     for (int i = 0; i < kept.Count(); ++i) {
       AnsiString line = VarToStr(ToStorageText(Variant(kept[i])));
@@ -148,8 +152,9 @@ void TfrmVRBaseFmt::SaveLayoutToDatabase(TfrmVRBaseFmt* Form, const AnsiString& 
   }
   if (written < 0) {
     try {
-      const AnsiString text = isUpdate ? LayoutText("RefreshFormatError", GB("更新格式档失败，请重新编辑保存！！"), true)
-                                       : LayoutText("SaveFormatError", GB("保存格式档失败，请重新编辑保存！！"), true);
+      const AnsiString text = isUpdate
+                                  ? LayoutText("RefreshFormatError", GB("更新格式档失败，请重新编辑保存！！"), true)
+                                  : LayoutText("SaveFormatError", GB("保存格式档失败，请重新编辑保存！！"), true);
       ShowLayoutMessage(CutAtCharacter(text, kSaveErrorBytes), false, mtWarning, {mbOK});
       SaveLayoutToLocalFile(Name);
     } catch (...) {
@@ -219,8 +224,8 @@ void TfrmVRBaseFmt::LoadLayoutFromDatabase(TfrmVRBaseFmt* Form, const AnsiString
   if (Form->SQLReBuilder->Enabled() && !Form->IsBuilderSQLNull() &&
       Form->CheckBaseSQL(owner.SQLSelect, owner.SQLFrom, owner.SQLJoin, owner.SQLWhere, owner.SQLGroupBy,
                          owner.SQLOrderBy)) {
-    Form->SetBaseSQL(owner.SQLSelect, owner.SQLFrom, owner.SQLJoin, owner.SQLWhere, owner.SQLGroupBy,
-                     owner.SQLOrderBy, false);
+    Form->SetBaseSQL(owner.SQLSelect, owner.SQLFrom, owner.SQLJoin, owner.SQLWhere, owner.SQLGroupBy, owner.SQLOrderBy,
+                     false);
     Form->RunJoinWizard();
   }
 }

@@ -16,8 +16,7 @@ class TDesignerDialog : public TForm {
     SetClientWidth(260);
   }
 
-  TRadioGroup* AddChoice(const char* name, const char* caption, std::initializer_list<const char*> texts,
-                         int chosen) {
+  TRadioGroup* AddChoice(const char* name, const char* caption, std::initializer_list<const char*> texts, int chosen) {
     auto* group = Place(::Create<TRadioGroup>(this), name, 24 * static_cast<int>(texts.size()) + 24);
     group->SetCaption(caption);
     for (const char* t : texts) group->Items()->Add(t);
@@ -108,11 +107,12 @@ KV_REGISTER_CLASS(TDesignScaleDialog) {}
 bool AlignWasChanged(TDesignAlign& Horizontal, TDesignAlign& Vertical) {
   DialogOwner<TDesignAlignDialog> d;
   d.form->SetCaption("Alignment");
-  auto* h = d.form->AddChoice("Horizontal", "Horizontal",
-                              {"No change", "Left sides", "Centers", "Right sides", "Space equally", "Center in window"},
-                              Horizontal);
-  auto* v = d.form->AddChoice("Vertical", "Vertical",
-                              {"No change", "Tops", "Centers", "Bottoms", "Space equally", "Center in window"}, Vertical);
+  auto* h = d.form->AddChoice(
+      "Horizontal", "Horizontal",
+      {"No change", "Left sides", "Centers", "Right sides", "Space equally", "Center in window"}, Horizontal);
+  auto* v =
+      d.form->AddChoice("Vertical", "Vertical",
+                        {"No change", "Tops", "Centers", "Bottoms", "Space equally", "Center in window"}, Vertical);
   if (!d.form->Run() || !IsWindow(d.handle)) return false;
   Horizontal = static_cast<TDesignAlign>(std::max(0, h->ItemIndex()));
   Vertical = static_cast<TDesignAlign>(std::max(0, v->ItemIndex()));
@@ -122,8 +122,8 @@ bool AlignWasChanged(TDesignAlign& Horizontal, TDesignAlign& Vertical) {
 bool SizeWasChanged(TDesignSize& WidthChange, int& Width, TDesignSize& HeightChange, int& Height) {
   DialogOwner<TDesignSizeDialog> d;
   d.form->SetCaption("Size");
-  auto* wc = d.form->AddChoice("WidthChange", "Width",
-                               {"No change", "Shrink to smallest", "Grow to largest", "Width:"}, WidthChange);
+  auto* wc = d.form->AddChoice("WidthChange", "Width", {"No change", "Shrink to smallest", "Grow to largest", "Width:"},
+                               WidthChange);
   auto* wv = d.form->AddEdit("WidthValue", rtl::IntToStr(Width));
   auto* hc = d.form->AddChoice("HeightChange", "Height",
                                {"No change", "Shrink to smallest", "Grow to largest", "Height:"}, HeightChange);

@@ -27,8 +27,8 @@ void PublishFlag(TClassBuilder<TDreamDesigner>& c, const char* name, bool def) {
 template <int TDreamDesigner::*Member>
 void PublishShortCut(TClassBuilder<TDreamDesigner>& c, const char* name) {
   c.Int(
-      name, [](TDreamDesigner* d) { return d->*Member; }, [](TDreamDesigner* d, int64_t v) { d->*Member = int(v); },
-      0, "TShortCut");
+      name, [](TDreamDesigner* d) { return d->*Member; }, [](TDreamDesigner* d, int64_t v) { d->*Member = int(v); }, 0,
+      "TShortCut");
 }
 
 // The designer switched on last that is still active.

@@ -47,7 +47,8 @@ void Align(const std::vector<TControl*>& controls, TDesignAlign how, bool horizo
       for (TControl* c : controls) SetStart(c, horizontal, ref.start + ref.extent - SpanOf(c, horizontal).extent);
       break;
     case daCenterInParent:
-      for (TControl* c : controls) SetStart(c, horizontal, (ParentExtent(c, horizontal) - SpanOf(c, horizontal).extent) / 2);
+      for (TControl* c : controls)
+        SetStart(c, horizontal, (ParentExtent(c, horizontal) - SpanOf(c, horizontal).extent) / 2);
       break;
     case daSpaceEqually: {
       if (controls.size() < 3) return;
@@ -58,10 +59,12 @@ void Align(const std::vector<TControl*>& controls, TDesignAlign how, bool horizo
       const int first = SpanOf(byStart.front(), horizontal).start;
       const int last = SpanOf(byStart.back(), horizontal).start;
       const int steps = static_cast<int>(byStart.size()) - 1;
-      for (int i = 1; i < steps; ++i) SetStart(byStart[static_cast<size_t>(i)], horizontal, first + (last - first) * i / steps);
+      for (int i = 1; i < steps; ++i)
+        SetStart(byStart[static_cast<size_t>(i)], horizontal, first + (last - first) * i / steps);
       break;
     }
-    case daNoChange: break;
+    case daNoChange:
+      break;
   }
 }
 
@@ -180,14 +183,14 @@ void TDCFormDesigner::DeleteSelectedComponents() {
   }
 }
 
-TComponent* TDCFormDesigner::CreateComponent(TClass cls, TComponent* parent, int left, int top, int width,
-                                            int height) {
+TComponent* TDCFormDesigner::CreateComponent(TClass cls, TComponent* parent, int left, int top, int width, int height) {
   TComponent* form = designer_.Owner();
   if (!form) throw EInvalidOperation("The designer has no form");
   if (!cls || !cls->createComponent) throw EInvalidOperation("No component class to create");
   TComponent* c = cls->Create(form);
   try {
-    AnsiString base = cls->name.size() > 1 && (cls->name[0] == 'T' || cls->name[0] == 't') ? cls->name.substr(1) : cls->name;
+    AnsiString base =
+        cls->name.size() > 1 && (cls->name[0] == 'T' || cls->name[0] == 't') ? cls->name.substr(1) : cls->name;
     for (int n = 1;; ++n) {
       AnsiString name = base + rtl::IntToStr(n);
       if (!form->FindComponent(name)) {

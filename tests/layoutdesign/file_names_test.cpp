@@ -5,6 +5,7 @@
 #include "platform/report/quickrep.h"
 #include "platform/rtl/codepage.h"
 #include "voucher/layout_file_names.h"
+#include "voucher/layout_text.h"
 
 namespace {
 
@@ -39,6 +40,23 @@ TEST(LayoutFileNames, BackgroundPictures) {
   EXPECT_EQ(BackgroundPictureFileName(root, "TfrmFxmr19Fmt", qrNone), "C:\\Host\\C_DATA\\CHT_FXMR19.emf");
   EXPECT_EQ(BackgroundPictureFileName(root, "TfrmAbcFmtX", qrHalfPage), "C:\\Host\\C_DATA\\CHT_ABCHX.emf");
   EXPECT_EQ(BackgroundPictureFileName(root, "TVoucher", qrNone), "C:\\Host\\C_DATA\\CHT_.emf");
+}
+
+TEST(LayoutTexts, MessagesAreCutWithoutSplittingACharacter) {
+  const AnsiString text = "A" + GB("锁定格式档");  // 1 + 10 bytes
+  EXPECT_EQ(CutAtCharacter(text, 80), text);
+  EXPECT_EQ(CutAtCharacter(text, 11), text);
+  EXPECT_EQ(CutAtCharacter(text, 10), "A" + GB("锁定格式"));
+  EXPECT_EQ(CutAtCharacter(text, 4), "A" + GB("锁"));
+  EXPECT_EQ(CutAtCharacter(text, 0), "");
+  EXPECT_EQ(CutAtCharacter(AnsiString("ab\xB5"), 3), "ab\xB5");  // a lone lead byte at the end is one byte
+}
+
+TEST(LayoutTexts, TheComponentALineNames) {
+  EXPECT_EQ(LayoutLineComponentName("object ExLbl1: TQRLabel"), "ExLbl1");
+  EXPECT_EQ(LayoutLineComponentName("  inherited   QRBand1 : TQRBand"), "QRBand1");
+  EXPECT_EQ(LayoutLineComponentName("Caption = 'an object'"), "=");
+  EXPECT_EQ(LayoutLineComponentName("end"), "");
 }
 
 TEST_F(LayoutTest, TheFormatFormsBackupLiesInTheClientsDataFolderOrTheConfiguredOne) {

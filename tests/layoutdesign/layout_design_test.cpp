@@ -149,6 +149,21 @@ TEST_F(Design, DecliningTheSaveQuestionSavesNothingAndTheFormStillGoes) {
   EXPECT_FALSE(IsWindow(form));
 }
 
+TEST_F(Design, ASaveThatFailsOnTheServerSaysSoAndKeepsTheLayout) {
+  TfrmFxmLayoutFmt* d = StartDesign();
+  driver.AnswerNextInput("T1");
+  d->DreamDesigner1->SaveChanges();
+  auto server = RecordServer();
+  server->failing = "GetBlobField";
+  driver.ClearRecord();
+  PressKey(d, 'S', ssCtrl);
+  EXPECT_FALSE(d->SavedFlag);
+  EXPECT_FALSE(d->SaveDone);
+  EXPECT_EQ(Messages(),
+            (std::vector<AnsiString>{GB("你是否想要保存呢?"), GB("保存失败，请检查数据库的设置是否有错!")}));
+  EXPECT_TRUE(FileExists(DataFile("TfrmFxmLayoutFmt_T1.dat")));
+}
+
 TEST_F(Design, SaveAsAsksForANameWithoutTheSaveQuestion) {
   TfrmFxmLayoutFmt* d = StartDesign();
   driver.AnswerNextInput("Copy");
@@ -270,8 +285,11 @@ TEST_F(Design, TheMenuLinesUpSizesAndScalesTheSelection) {
   EXPECT_EQ(code->Left(), 36);
   EXPECT_EQ(code->Top(), 40);
 
-  driver.When("TDesignSizeDialog").Choose("WidthChange", "Grow to largest").Choose("HeightChange", "Height:")
-      .SetText("HeightValue", "21").Click("OK");
+  driver.When("TDesignSizeDialog")
+      .Choose("WidthChange", "Grow to largest")
+      .Choose("HeightChange", "Height:")
+      .SetText("HeightValue", "21")
+      .Click("OK");
   Click(d, "nuSize");
   EXPECT_EQ(code->Width(), 80);
   EXPECT_EQ(code->Height(), 21);

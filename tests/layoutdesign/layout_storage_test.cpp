@@ -223,6 +223,18 @@ TEST_F(LayoutTest, ALockRefusedAfterAnotherSessionsSaveKeepsBothLayouts) {
   EXPECT_FALSE(Holds(text, "Left = 99"));
 }
 
+TEST_F(LayoutTest, AServerThatRaisesWhileLockingKeepsTheLayoutAndPassesTheFailureOn) {
+  OpenLayoutForm();
+  TfrmFxmLayoutFmt* f = NewFormatForm(kNewFormat);
+  Save(f, "T1");
+  auto server = RecordServer();
+  server->failing = "RunUpdFlagSQL";
+  f->Title()->SetLeft(99);
+  EXPECT_THROW(Save(f, "T1"), EOleException);
+  ExpectKeptLocally(f, DataFile("TfrmFxmLayoutFmt_T1.dat"));
+  EXPECT_EQ(server->Last("RunInsUpdSQL"), nullptr);
+}
+
 TEST_F(LayoutTest, AFormatNameWithPathPartsIsKeptInsideTheBackupFolder) {
   OpenLayoutForm();
   TfrmFxmLayoutFmt* f = NewFormatForm(kNewFormat);
@@ -284,7 +296,9 @@ TEST_F(StoredRows, OnlyReportControlsAreCreatedAndOnlyPrintHooksBound) {
   std::vector<AnsiString> shown = Messages();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "Can not read DFM data !!  Line 4: Class TButton may not be created here");
-  EXPECT_EQ(shown[1], "Can not read DFM data !!  Line 5: Error reading qrlTitle.OnPrint: Method SecretPrint may not be bound here");
+  EXPECT_EQ(
+      shown[1],
+      "Can not read DFM data !!  Line 5: Error reading qrlTitle.OnPrint: Method SecretPrint may not be bound here");
   EXPECT_EQ(driver.Record()[0].caption, "Open Error");
   EXPECT_EQ(driver.Record()[0].buttons, (std::vector<AnsiString>{"OK", "Cancel"}));
 

@@ -30,8 +30,8 @@ TEST_F(NameDialog, NamesUpToTheColumnsLengthInBytesAreTaken) {
   AnsiString name;
   EXPECT_TRUE(f->AskFormatName(name, "Caption", "Prompt"));
   EXPECT_EQ(name, twenty);
-  EXPECT_EQ(Messages(), (std::vector<AnsiString>{GB("自定单据格式名称不可大于 20 码"), GB("请输入一个新的凭证格式档名称"),
-                                                 GB("请输入一个新的凭证格式档名称"),
+  EXPECT_EQ(Messages(), (std::vector<AnsiString>{GB("自定单据格式名称不可大于 20 码"),
+                                                 GB("请输入一个新的凭证格式档名称"), GB("请输入一个新的凭证格式档名称"),
                                                  GB("当前的凭证格式档名称为空白，是否继续保存？")}));
   EXPECT_EQ(driver.PendingAnswers(), 0);
   EXPECT_EQ(driver.Record()[0].caption, "Caption");
@@ -65,6 +65,39 @@ TEST_F(NameDialog, WithoutALengthOnlyTheBlankNameCanBeGiven) {
   EXPECT_TRUE(f->AskFormatName(name, "C", "P"));
   EXPECT_EQ(name, "");
   EXPECT_EQ(Messages()[0], GB("自定单据格式名称不可大于 0 码"));
+}
+
+// An English interface on a BIG5 system: no conversion, so no translator.
+class EnglishOnBig5System : public NameDialog {
+ protected:
+  void SetUp() override {
+    saved_ = rtl::SystemCodePage();
+    rtl::SetSystemCodePage(rtl::CP_BIG5);
+    NameDialog::SetUp();
+  }
+  void TearDown() override {
+    NameDialog::TearDown();
+    rtl::SetSystemCodePage(saved_);
+  }
+  VoucherEnv Env() const override {
+    VoucherEnv env;
+    env.uiCodePage = "437";
+    return env;
+  }
+
+ private:
+  int saved_ = 0;
+};
+
+TEST_F(EnglishOnBig5System, TheDialogKeepsItsTextsWithoutATranslator) {
+  TfrmFxmLayoutFmt* f = Form();
+  ASSERT_EQ(f->GetSystemCodePage(), "950");
+  ASSERT_EQ(f->GetTranslator(), nullptr);
+  driver.AnswerNextInput("A1");
+  AnsiString name;
+  EXPECT_TRUE(f->AskFormatName(name, GB("保存凭证格式档"), GB("凭证格式档名称")));
+  EXPECT_EQ(name, "A1");
+  EXPECT_EQ(driver.Record()[0].caption, GB("保存凭证格式档"));
 }
 
 class TraditionalNameDialog : public TraditionalLayoutTest {};
