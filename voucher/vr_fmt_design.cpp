@@ -106,9 +106,9 @@ void TfrmVRBaseFmt::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {
 }
 
 void TfrmVRBaseFmt::FormClose(TObject*, TCloseAction& Action) {
-  // A saved layout's form goes; so does every form whose design has ended
-  // (nothing would ever show a hidden one again).
-  if (SavedFlag || !DreamDesigner1->Active()) Action = caFree;
+  // A saved layout's form goes; so does a form whose design has ended
+  // (nothing would ever show that hidden form again).
+  if (SavedFlag || (DreamDesigner1->WasStarted() && !DreamDesigner1->Active())) Action = caFree;
 }
 
 // ---------------------------------------------------------------- the designer's menu

@@ -37,7 +37,7 @@ class IVRFormatForms {
   // Shows the form without waiting for it.
   virtual void ShowModeless(TfrmVRBaseFmt& Form) = 0;
   virtual void StartDesigner(TfrmVRBaseFmt& Form, bool Active) = 0;
-  // Closes a design form (the designer frees it when its layout was saved).
+  // Closes a design form: its designer is switched off and the form goes.
   virtual void Close(TfrmVRBaseFmt& Form) = 0;
   virtual TVRPageInfo PageInfo(TfrmVRBaseFmt& Form) = 0;
   virtual void Free(TfrmVRBaseFmt* Form) = 0;

@@ -85,6 +85,8 @@ class TDreamDesigner : public TComponent {
   // the state stays). Switching off clears the selection and the inspector.
   bool Active() const { return active_; }
   void SetActive(bool on);
+  // The program has switched the designer on at least once (the form was designed).
+  bool WasStarted() const { return startedByProgram_; }
   TActionTypes AllowedActions() const { return allowedActions_; }
   void SetAllowedActions(TActionTypes a) { allowedActions_ = a; }
   bool Allows(TActionType a) const { return (allowedActions_ & ActionBit(a)) != 0; }

@@ -266,6 +266,12 @@ TEST_F(Design, AReportRunsFormNeverEntersDesignByItsKey) {
   PressKey(f, VK_F12, ssCtrl);
   EXPECT_FALSE(f->DreamDesigner1->Active());
   EXPECT_EQ(opt->DesignForm, nullptr);
+  // Never designed, it is only hidden when closed (its creator frees it).
+  f->Show();
+  f->Close();
+  Application->ProcessMessages();
+  EXPECT_TRUE(IsWindow(f->Handle()));
+  EXPECT_FALSE(f->Visible());
 }
 
 // ---------------------------------------------------------------- the designer's menu
