@@ -274,6 +274,23 @@ TEST_F(Design, AReportRunsFormNeverEntersDesignByItsKey) {
   EXPECT_FALSE(f->Visible());
 }
 
+TEST_F(Design, ThePaperSizeQueryReadsTheStoredLayoutsPage) {
+  TfrmFxmLayoutFmt* d = StartDesign();
+  d->QuickRep1->Page()->SetPaperSize(A4);
+  driver.AnswerNextInput("A4 page");
+  d->DreamDesigner1->SaveChanges();
+  PressKey(d, VK_F12, ssCtrl);
+  Application->ProcessMessages();
+  driver.ClearRecord();
+  opt->cboFormStyleName->SetText("A4 page");
+  opt->btnPaperSize->Click();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], GB("纸张：A4  长：297  宽：210  单位：MM"));
+  opt->cboFormStyleName->SetText(kNewFormat);
+  opt->btnPaperSize->Click();
+  EXPECT_EQ(Messages().back(), GB("纸张：Letter  长：279.4  宽：215.9  单位：MM"));
+}
+
 // ---------------------------------------------------------------- the designer's menu
 
 TEST_F(Design, TheMenuLinesUpSizesAndScalesTheSelection) {
