@@ -72,7 +72,10 @@ bool TfrmVRBaseFmt::AskFormatName(AnsiString& Name, AnsiString Caption, AnsiStri
       Prompt = translator->ToBIG5(Prompt);
     }
   }
-  for (;;) {
+  // A refused name is asked for again; whoever answers the dialog without ever
+  // changing it (an unattended session) ends as a cancel, not in a loop.
+  constexpr int kMaxAttempts = 1000;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     if (!InputQuery(Caption, Prompt, input)) return false;
     Name = VarToStr(ToStorageText(Variant(input)));
     if (Name.size() > static_cast<size_t>(std::max(0, NameMaxLength))) {
@@ -90,6 +93,7 @@ bool TfrmVRBaseFmt::AskFormatName(AnsiString& Name, AnsiString Caption, AnsiStri
                           mtWarning, {mbYes, mbNo}) == mrYes)
       return true;
   }
+  return false;
 }
 
 int TfrmVRBaseFmt::GetFormatNameMaxLength() {

@@ -54,6 +54,13 @@ TEST_F(NameDialog, ABlankNameIsTakenWhenConfirmedAndCancellingGivesNone) {
   EXPECT_EQ(name, "Old");  // the name starts as the form's format name
 }
 
+TEST_F(NameDialog, AnUnattendedDialogThatKeepsARefusedNameEndsAsACancel) {
+  TfrmFxmLayoutFmt* f = Form();
+  f->FormatName = "<New>";  // refused each time: nobody changes the text
+  AnsiString name;
+  EXPECT_FALSE(f->AskFormatName(name, "C", "P"));
+}
+
 TEST_F(NameDialog, WithoutALengthOnlyTheBlankNameCanBeGiven) {
   TfrmFxmLayoutFmt* f = Form();
   f->NameMaxLength = 0;
