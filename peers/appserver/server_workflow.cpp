@@ -31,9 +31,9 @@ std::vector<TFormRequest> ReadRequest(TSession& s, const Variant& arg, const cha
   int cp = s.Login().codePage;
   XmlDocument doc;
   if (!doc.LoadXml(rtl::AnsiToWide(s.Text(arg), cp)))
-    throw EOleException(AnsiString(member) + ": the request is no XML document: " +
-                            rtl::WideToAnsi(doc.ParseError().Reason, cp),
-                        kProgId);
+    throw EOleException(
+        AnsiString(member) + ": the request is no XML document: " + rtl::WideToAnsi(doc.ParseError().Reason, cp),
+        kProgId);
   XmlNode root = doc.DocumentElement();
   if (root.NodeName() != u"FormSet") throw EOleException(AnsiString(member) + ": the request is no FormSet", kProgId);
   std::vector<TFormRequest> forms;
