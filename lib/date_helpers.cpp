@@ -51,16 +51,22 @@ AnsiString MoveDays(const AnsiString& date8, int64_t days) {
 
 }  // namespace
 
+AnsiString DatePartsToStyledText(int Style, const AnsiString& Sep, int Year, int Month, int Day) {
+  AnsiString s = FirstCharacter(Sep);
+  switch (Style) {
+    case 1: return Digits(Year, 4) + s + Digits(Month, 2) + s + Digits(Day, 2);
+    case 2: return Digits(Month, 2) + s + Digits(Day, 2) + s + Digits(Year, 4);
+    case 3: return Digits(Day, 2) + s + Digits(Month, 2) + s + Digits(Year, 4);
+    case 4:
+    case 5: return Digits(Year - 1911, Style == 4 ? 2 : 3) + s + Digits(Month, 2) + s + Digits(Day, 2);
+    default: return {};
+  }
+}
+
 AnsiString DateToStyledText(int Style, const AnsiString& Sep, TDateTime Date) {
   int y, m, d;
   if (Date == 0 || Style < 1 || Style > 5 || !rtl::TryDecodeDate(Date, y, m, d)) return {};
-  AnsiString s = FirstCharacter(Sep);
-  switch (Style) {
-    case 1: return Digits(y, 4) + s + Digits(m, 2) + s + Digits(d, 2);
-    case 2: return Digits(m, 2) + s + Digits(d, 2) + s + Digits(y, 4);
-    case 3: return Digits(d, 2) + s + Digits(m, 2) + s + Digits(y, 4);
-    default: return Digits(y - 1911, Style == 4 ? 2 : 3) + s + Digits(m, 2) + s + Digits(d, 2);
-  }
+  return DatePartsToStyledText(Style, Sep, y, m, d);
 }
 
 AnsiString YearMonthToStyledText(int Style, const AnsiString& Sep, TDateTime Date) {

@@ -16,6 +16,9 @@
 // Empty for date 0, a style outside 1 to 5 or a date outside the years 1 to 9999.
 AnsiString DateToStyledText(int Style, const AnsiString& Sep, TDateTime Date);
 AnsiString YearMonthToStyledText(int Style, const AnsiString& Sep, TDateTime Date);
+// Year, month and day written by the style, whether or not they form a date;
+// empty for a style outside 1 to 5.
+AnsiString DatePartsToStyledText(int Style, const AnsiString& Sep, int Year, int Month, int Day);
 
 // The date of an eight-digit "YYYYMMDD" text; 0 unless S is exactly eight
 // digits whose year, month and day are not 0 and form a valid date.

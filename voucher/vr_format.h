@@ -73,10 +73,13 @@ class TfrmVRFormat : public TfrmVRBaseFmt {
   bool NoteEverySheet = false;     // notes on every page
   bool TotalsEverySheet = false;   // totals on every page
   // The workflow sign-off of the voucher type (set by the option form and
-  // the sign-off data fetch).
+  // the sign-off data fetch), and the application server's answer for the
+  // run: an array (GetXNData) or, from the web service, an XML text.
   AnsiString VoucherType;
   bool WorkflowSignOff = false;
   bool WorkflowRegistered = false;
+  Variant SignOffAnswer;
+  AnsiString SignOffAnswerXml;
 
   // 0 lblVoucherName, 1 lblCreateDate1 (a date "YYYYMMDD"), 2 lblNoData,
   // 3 lblNextPage; other indexes do nothing.
@@ -86,11 +89,16 @@ class TfrmVRFormat : public TfrmVRBaseFmt {
   void SetSignOffLines(const TStringList& Lines);
   void SetNoteLines(const TStringList& Lines);
 
-  // Workflow sign-off lines: the sign-off records of the run's vouchers are
-  // fetched once after the data are found, and applied on each voucher's
-  // first page. Until the workflow product is reachable they do nothing.
+  // Workflow sign-off lines (vr_format_signoff.cpp). FetchSignOffData runs
+  // once after the data are found: with "Sys060" "Y" and the voucher type
+  // registered with the workflow product it asks for the records of all the
+  // run's vouchers. ApplySignOff, on each voucher's first page, clears the
+  // sign-off lines and shows the voucher's records in their place.
+  // ParseSignOffData: Keys [count, key 1 ... key count] of a voucher, the
+  // answer [flag, line 1, line 2, line 3], flag 0 when the voucher has none.
   void FetchSignOffData(const AnsiString& ProgramID);
   void ApplySignOff(const AnsiString& GroupExpression);
+  Variant ParseSignOffData(const Variant& Keys);
 
   // Overrides.
   void OnAsteriskPrint(TObject* Sender, AnsiString& Value) override;
@@ -118,6 +126,11 @@ class TfrmVRFormat : public TfrmVRBaseFmt {
   AnsiString GroupValue();
   // The Enabled states of the layout's optional labels, as loaded.
   void RecordDesignedStates();
+  // "Sys060" is "Y"; and "Sys174" too (the web-service variant).
+  bool WorkflowEnabled() const;
+  bool WorkflowWebService() const;
+  // The registration query of VoucherType; false when it fails.
+  bool IsVoucherTypeRegistered();
 
   TStringList* EmptySignOff = nullptr;  // the empty lines ApplySignOff resets with; owned
   int groupRun_ = -1;                    // the GroupCounts line of the voucher being printed

@@ -71,7 +71,7 @@ TEST_P(Server, ConnectAcceptsKnownUsersOfTheCompanyOnly) {
   Connect(u"796");
   EXPECT_EQ(server_.Call("RunFreeSQL", {Variant("SELECT * FROM $$FXMTC")}).AsInteger(), 7);
   Connect(u"796", u"QVTest61");  // a new Connect switches the company
-  EXPECT_EQ(server_.Call("RunFreeSQL", {Variant("SELECT * FROM $$FXMTC")}).AsInteger(), 1);
+  EXPECT_EQ(server_.Call("RunFreeSQL", {Variant("SELECT * FROM $$FXMTC")}).AsInteger(), 3);
   Connect(u"796", u"qvtest60");  // identifiers compare ignoring case
   EXPECT_THROW(server_.Call("Connect", {Variant("not an array")}), EOleException);
 }
@@ -289,13 +289,52 @@ TEST_P(Server, ConditionSchemesBelongToTheSessionsUser) {
   EXPECT_NE(server_.Call("InsertConTable", {foreign}).AsString(), "");
 }
 
-TEST_P(Server, WorkflowMembersAnswerNoData) {
-  Connect(u"796");
-  Variant request = "<FormSet> </FormSet> ", program = "FXMR19";
+// The workflow members answer the sign-off records of the vouchers that a
+// FormSet request names: GetXNData an entry per Form, holding its records as
+// a table [column, row] when it has some; the web service a Form element per
+// voucher with records, its texts escaped. A request that is no FormSet is
+// refused.
+TEST_P(Server, WorkflowMembersAnswerTheRecordsOfTheRequestedVouchers) {
+  Connect(u"796", u"QVTest61");
+  server_.Call("RunFreeSQL", {Variant("INSERT INTO $$XNQTC (TC001, TC002, TC003, TC011, TC013, TC007, TC014) "
+                                      "VALUES ('C402', 'X1', 1, 'O''Neil', 'A&B', '<ok>', '\"')")});
+  Variant request = AnsiString(
+      "<FormSet>  <Form vlProgramID=''  vlFormType='C402'  vlSheetNo ='20240410001'  vlParameter3=''  "
+      "vlParameter4='' /> \r\n  <Form vlProgramID=''  vlFormType='C401'  vlSheetNo ='20240401001'  "
+      "vlParameter3='3'  vlParameter4='' /> \r\n  <Form vlFormType='C402' vlSheetNo='X1'/></FormSet> ");
+  Variant program = "FXMR19";
   Variant answer = server_.Call("GetXNData", {Variant::ByRef(request)});
   ASSERT_TRUE(answer.IsArray());
-  EXPECT_EQ(answer[0].AsInteger(), 0);
-  EXPECT_EQ(server_.Call("GetWebserviceXNData", {Variant::ByRef(request), Variant::ByRef(program)}).AsString(), "");
+  ASSERT_EQ(answer.HighBound(), 3);
+  EXPECT_EQ(answer[0].AsInteger(), 3);
+  const Variant& first = answer[1];
+  ASSERT_EQ(first.HighBound(), 5);
+  EXPECT_EQ(VarToStr(first[1]), "C402");
+  EXPECT_EQ(VarToStr(first[2]), "20240410001");
+  const Variant& table = first[5];
+  ASSERT_EQ(table.DimCount(), 2);
+  EXPECT_EQ(table.HighBound(1), 12);
+  EXPECT_EQ(table.HighBound(2), 1);
+  EXPECT_EQ(VarToStr(table.At(2, 0)), "1");
+  EXPECT_EQ(VarToStr(table.At(12, 0)), GB("采购经理"));
+  EXPECT_EQ(VarToStr(table.At(10, 1)), GB("张三"));
+  EXPECT_EQ(VarToStr(table.At(5, 1)), "2024/04/12 15:05:00");
+  // A voucher without records: its keys, no table.
+  ASSERT_EQ(answer[2].HighBound(), 4);
+  EXPECT_EQ(VarToStr(answer[2][3]), "3");
+
+  AnsiString xml = VarToStr(server_.Call("GetWebserviceXNData", {Variant::ByRef(request), Variant::ByRef(program)}));
+  EXPECT_EQ(xml, "<FormSet><Form vlFormType='C402' vlSheetNo='20240410001'>" +
+                     GB("C402  20240410001  孙八  采购经理  同意  2024/04/11 10:20:00  同意报废||"
+                        "C402  20240410001  张三  财务经理  核准  2024/04/12 15:05:00  准予报废||核准") +
+                     "</Form><Form vlFormType='C402' vlSheetNo='X1'>C402  X1  O&apos;Neil  A&amp;B  &lt;ok&gt;    "
+                     "&quot;||&lt;ok&gt;</Form></FormSet>");
+
+  for (const char* text : {"<Form/>", "<FormSet>", ""}) {
+    Variant bad = text;
+    AnsiString message = OleMessage([&] { server_.Call("GetXNData", {Variant::ByRef(bad)}); });
+    EXPECT_NE(message.find("GetXNData: the request is no"), std::string::npos) << message;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, Server, ::testing::Values(Road::InProcess, Road::Socket),

@@ -55,7 +55,7 @@ TEST_F(Counter, SimpleSqlAnswersTheRowsOfAQuery) {
   Variant joined = SimpleSql(Variant(u"SELECT MB001 + '-' + MB002 AS T FROM $$FXMMB WHERE MB002 = '激光打印机'"));
   EXPECT_EQ(Utf8(joined[0][0]), "A0002-激光打印机");
   EXPECT_EQ(SimpleSql(Variant(u"SELECT COUNT(*) FROM $$FXMTC"))[0][0].AsInteger(), 7);
-  EXPECT_EQ(SimpleSql(Variant(u"SELECT COUNT(*) FROM $$FXMTC"), Variant(u""), u"QVTest61")[0][0].AsInteger(), 1);
+  EXPECT_EQ(SimpleSql(Variant(u"SELECT COUNT(*) FROM $$FXMTC"), Variant(u""), u"QVTest61")[0][0].AsInteger(), 3);
   EXPECT_TRUE(SimpleSql(Variant(u"SELECT MB001 FROM $$FXMMB WHERE MB001 = 'none'")).IsEmpty());
 }
 

@@ -102,7 +102,7 @@ AnsiString VoucherStatement(const char* type, const char* number) {
 }
 
 void LayoutTest::SetUp() {
-  VoucherOptTest::SetUp();
+  Prepare(Environment());
   opt = OpenForm(OptionFormClass(), "796");
   ASSERT_NE(opt, nullptr);
 }

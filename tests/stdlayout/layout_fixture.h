@@ -50,8 +50,9 @@ class LayoutTest : public VoucherOptTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // The voucher program the test opens.
+  // The voucher program the test opens, and its installation.
   virtual TClass OptionFormClass() const { return TfrmFxmLayout::StaticClass(); }
+  virtual VoucherEnv Environment() const { return {}; }
 
   // The report run's format form of `formatClass` for the statement (the
   // load event delivered, the settings handed over, bound, data fetched);

@@ -121,7 +121,8 @@ void VoucherOptTest::Prepare(const VoucherEnv& env) {
   Application->SetDriver(&driver);
   savedFormClass_ = frmVRBaseOptClass;
   seed = CreateOleObject("Tallyqs.Class1");
-  Variant login = Variant::ArrayOf({Variant(u"FXMR19"), Variant(u"796"), Variant(u"QVTest60"), Variant(u"QVTest60"),
+  company_ = env.company;
+  Variant login = Variant::ArrayOf({Variant(u"FXMR19"), Variant(u"796"), Variant(company_), Variant(company_),
                                     Variant(u"FXMTC")});
   seed.Call("Connect", {Variant::ByRef(login)});
 }
@@ -146,7 +147,7 @@ TfrmVRBaseOpt* VoucherOptTest::OpenForm(TClass formClass, const char* user) {
   frmVRBaseOptClass = formClass;
   controller = dynamic_cast<TDLLVRCtrller*>(GetController());
   controller->Manager = CreateOleObject("PelmarWorkCenter.Manager");
-  EXPECT_EQ(controller->OpenForm(Variant::ArrayOf({user, "QVTest60", "QVTest60"})), 0);
+  EXPECT_EQ(controller->OpenForm(Variant::ArrayOf({user, company_.c_str(), company_.c_str()})), 0);
   return controller->OptionForm;
 }
 

@@ -64,6 +64,7 @@ struct VoucherEnv {
   std::string sysOptions;  // replaces the manager's system options when not empty
   std::string clientComponents = "TabuloDataPath=\r\n";  // the [Client Components] lines of OrvastoC.ini
   std::string uiCodePage = "936";  // "950": the traditional Chinese interface
+  std::string company = "QVTest60";  // the company the forms and the seeding connection work in
 };
 
 class VoucherOptTest : public ::testing::Test {
@@ -100,6 +101,7 @@ class VoucherOptTest : public ::testing::Test {
   std::unique_ptr<TestFolder> folder_;
   std::unique_ptr<TestInstall> install_;
   TClass savedFormClass_ = nullptr;
+  std::string company_;
 };
 
 // Items of a combo box as one text, "|" between them.

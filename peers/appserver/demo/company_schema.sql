@@ -214,3 +214,25 @@ CREATE TABLE XNQMC (
   COMPANY VARCHAR(20), CREATOR VARCHAR(20), USR_GROUP VARCHAR(20), CREATE_DATE VARCHAR(8), FLAG VARCHAR(1),
   MC001 VARCHAR(10), MC002 VARCHAR(4) NOT NULL, MC003 VARCHAR(20)
 );
+
+-- The workflow product's sign-off records: one row per step of a voucher's
+-- approval (read by GetXNData and GetWebserviceXNData). Times are texts
+-- "YYYY/MM/DD hh:nn:ss"; TC006 is empty while the step waits.
+CREATE TABLE XNQTC (
+  COMPANY VARCHAR(20), CREATOR VARCHAR(20), USR_GROUP VARCHAR(20), CREATE_DATE VARCHAR(8), FLAG VARCHAR(1),
+  TC001 VARCHAR(4) NOT NULL,      -- voucher type
+  TC002 VARCHAR(11) NOT NULL,     -- voucher number
+  TC003 INTEGER NOT NULL,         -- step
+  TC004 VARCHAR(20),              -- role in the flow
+  TC005 VARCHAR(19),              -- received
+  TC006 VARCHAR(19),              -- signed off
+  TC007 VARCHAR(20),              -- status
+  TC008 VARCHAR(10),              -- receiver ID
+  TC009 VARCHAR(20),              -- receiver name
+  TC010 VARCHAR(10),              -- signer ID
+  TC011 VARCHAR(20),              -- signer name
+  TC012 VARCHAR(20),              -- department and position code
+  TC013 VARCHAR(20),              -- signer title
+  TC014 VARCHAR(255),             -- opinion
+  PRIMARY KEY (TC001, TC002, TC003)
+);
