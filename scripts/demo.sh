@@ -2,7 +2,8 @@
 # The main job: the host stand-in drives the plug-in on the embedded demo
 # database. It exports demo vouchers as PDF and JPG pages (host command 11) and
 # prints the approved, unprinted vouchers of two voucher types to the file
-# printer (host command 5), then says where the files are.
+# printer (host command 5), one company's with their workflow sign-off lines,
+# then says where the files are.
 set -euo pipefail
 build=$1
 shift || true
@@ -16,8 +17,9 @@ mkdir -p "$demo/export" "$demo/spool"
 export TALLYQS_DATABASE="$demo/db/system.db"
 export KV_SPOOL_DIR="$demo/spool"
 
+company=QVTest60
 host() {
-  "$bin/orvasto" --install "$demo/host" --plugin "$bin/FXMR19C.so" --params 796,QVTest60,QVTest60 "$@" |
+  "$bin/orvasto" --install "$demo/host" --plugin "$bin/FXMR19C.so" --params "796,$company,$company" "$@" |
     grep -E '^(OpenForm|typed|ExecuteCommand|dialog)' || true
 }
 
@@ -35,6 +37,12 @@ for type in C401 C403; do
   echo "== print the approved, unprinted $type vouchers"
   host --type "edtTC001=$type" --command 5 --arg false
 done
+
+# The second company signs its C402 vouchers off in the workflow system: the
+# printed pages carry the sign-off lines.
+company=QVTest61
+echo "== print the approved, unprinted C402 vouchers of $company, with their workflow sign-off"
+host --type edtTC001=C402 --command 5 --arg false
 
 echo
 echo "Exported pages:  $demo/export"
